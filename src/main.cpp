@@ -1,0 +1,4 @@
+// Program start.
+#include "app/startup.h"
+
+int main(int argc, char** argv) { return app::run(argc, argv); }

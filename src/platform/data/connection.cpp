@@ -1,0 +1,167 @@
+#include "data/connection.h"
+
+#include "os/files.h"
+#include "os/installsettings.h"
+#include "os/programfolder.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+namespace db {
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString& path, const QString& password) {
+    close();
+    if (!os::fileExists(path)) throw Error(QStringLiteral("找不到数据库文件：%1").arg(path));
+    sqlite3* handle = nullptr;
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        sqlite3_close(handle);
+        throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, why));
+    }
+    const QByteArray key = password.toUtf8();
+    sqlite3_key(handle, key.constData(), key.size());
+    // A wrong key only shows when the first page is read.
+    if (sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        throw Error(QStringLiteral("数据库密码不对或数据库文件已损坏，无法打开：%1").arg(path));
+    }
+    handle_ = handle;
+    path_ = path;
+    depth_ = 0;
+    // One self-contained file: the rollback journal lives only during a write.
+    exec(QStringLiteral("pragma journal_mode=delete; pragma synchronous=full; pragma foreign_keys=off;"));
+    sqlite3_busy_timeout(handle_, 5000);
+}
+
+void Connection::close() {
+    if (!handle_) return;
+    sqlite3_close_v2(handle_);
+    handle_ = nullptr;
+    path_.clear();
+    depth_ = 0;
+}
+
+void Connection::setConnectionString(const QString& path, const QString& password) {
+    configuredPath_ = path;
+    configuredPassword_ = password;
+}
+
+void Connection::ensureOpen() {
+    if (handle_) return;
+    if (configuredPath_.isEmpty()) throw Error(QStringLiteral("数据库连接尚未设置。"));
+    open(configuredPath_, configuredPassword_);
+}
+
+void Connection::exec(const QString& sql) {
+    ensureOpen();
+    char* message = nullptr;
+    if (sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        throw Error(why);
+    }
+}
+
+qint64 Connection::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+int Connection::changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }
+QString Connection::lastError() const { return handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString(); }
+
+void Connection::begin() {
+    exec(QStringLiteral("savepoint level%1").arg(depth_ + 1));
+    ++depth_;
+}
+
+void Connection::commit() {
+    if (depth_ == 0) return;
+    exec(QStringLiteral("release level%1").arg(depth_));
+    --depth_;
+}
+
+void Connection::rollback() {
+    if (depth_ == 0 || !handle_) return;
+    const QString level = QStringLiteral("level%1").arg(depth_);
+    --depth_;
+    // Never throws: it runs from destructors.
+    sqlite3_exec(handle_, ("rollback to " + level + "; release " + level).toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+Connection& mainADOC() {
+    static Connection connection;
+    return connection;
+}
+
+void configureMainADOC() {
+    const QString password = os::databasePassword();
+    if (password.isEmpty())
+        throw Error(QStringLiteral("找不到数据库密码设置：%1").arg(os::installSettingsFile()));
+    mainADOC().close();
+    mainADOC().setConnectionString(os::databaseFile(), password);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+            return;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            sqlite3_bind_int64(statement, index, value.toLongLong());
+            return;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(statement, index, value.toDouble());
+            return;
+        case QMetaType::QDate: {
+            const QByteArray text = value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+            return;
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray text = value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+            return;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement, column));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                              sqlite3_column_bytes(statement, column)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                       sqlite3_column_bytes(statement, column)));
+        default:
+            return QVariant();
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,66 @@
+#pragma once
+#include "data/error.h"
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// One open SQLCipher database. Rollback journal, synchronous=FULL, so the database
+// stays one self-contained file that backup and restore can copy.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens and keys the file; throws db::Error with a clear message when the file is
+    // missing or the password does not open it. Never creates a file.
+    void open(const QString& path, const QString& password);
+    void close();
+    bool isOpen() const { return handle_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    // Opens this connection on first use when a path and password were configured
+    // with setConnectionString(); keeps it open afterwards.
+    void setConnectionString(const QString& path, const QString& password);
+    void ensureOpen();
+
+    // Runs one or more statements without parameters.
+    void exec(const QString& sql);
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    sqlite3* handle() const { return handle_; }
+    QString lastError() const;
+
+    // Transactions: nested levels use savepoints. Prefer db::Transaction.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString path_;
+    QString configuredPath_;
+    QString configuredPassword_;
+    int depth_ = 0;
+};
+
+// The one connection of the program, used by every query of every window.
+Connection& mainADOC();
+
+// Configures mainADOC from the program folder: data/mbx.kvd keyed with the password
+// of the installation's settings. Throws db::Error when either is missing.
+void configureMainADOC();
+
+// Converts a value for binding: QDate and QDateTime as "yyyy-mm-dd", bool as 0/1.
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value);
+QVariant columnValue(sqlite3_stmt* statement, int column);
+
+}  // namespace db

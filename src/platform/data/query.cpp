@@ -1,0 +1,652 @@
+#include "data/query.h"
+
+#include "data/statement.h"
+#include "data/transaction.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace db {
+namespace detail {
+
+Statement::Statement(Connection& connection, const char* sql, int length, const char** tail) : connection_(connection) {
+    connection_.ensureOpen();
+    if (sqlite3_prepare_v2(connection_.handle(), sql, length, &handle_, tail) != SQLITE_OK) {
+        const QString why = connection_.lastError();
+        sqlite3_finalize(handle_);
+        handle_ = nullptr;
+        throw Error(why);
+    }
+}
+
+void Statement::bindNamed(const QHash<QString, QVariant>& params) {
+    const int count = sqlite3_bind_parameter_count(handle_);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(handle_, i);
+        const QVariant value = name ? params.value(paramKey(QString::fromUtf8(name))) : QVariant();
+        bindValue(handle_, i, value);
+    }
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(handle_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw Error(connection_.lastError());
+}
+
+}  // namespace detail
+
+using detail::Statement;
+
+namespace {
+
+QString bare(const QString& name) {
+    QString n = name.trimmed();
+    if (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) n = n.mid(1, n.size() - 2);
+    return n;
+}
+
+QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+
+bool isNumeric(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double || t == QMetaType::Bool ||
+           t == QMetaType::ULongLong || t == QMetaType::UInt || t == QMetaType::Float;
+}
+
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// Order for sorting: Null first, numbers by value, texts in code order.
+int compareForSort(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b)) return isNull(a) == isNull(b) ? 0 : (isNull(a) ? -1 : 1);
+    if (isNumeric(a) && isNumeric(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
+    if (isNumeric(a) && isNumeric(b)) return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
+// A select whose rows each stand for one table row, so that rowid can be selected too.
+bool looksLikeSingleTableSelect(const QString& sql) {
+    static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grouped(QStringLiteral(R"(\b(distinct|group\s+by|union|join|having)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return select.match(sql).hasMatch() && !grouped.match(sql).hasMatch();
+}
+
+}  // namespace
+
+// ---- Field -------------------------------------------------------------------------
+
+QVariant Field::value() const { return query_->currentValue(column_); }
+bool Field::isNull() const { return db::isNull(value()); }
+QString Field::asString() const { return isNull() ? QString() : value().toString(); }
+double Field::asFloat() const {
+    const QVariant v = value();
+    if (db::isNull(v)) return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0;
+}
+qlonglong Field::asInteger() const {
+    const QVariant v = value();
+    if (db::isNull(v)) return 0;
+    bool ok = false;
+    const qlonglong i = v.toLongLong(&ok);
+    return ok ? i : qlonglong(asFloat());
+}
+bool Field::asBoolean() const { return asFloat() != 0; }
+QDate Field::asDate() const {
+    const QVariant v = value();
+    if (db::isNull(v)) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+void Field::setValue(const QVariant& value) { query_->setValue(column_, value); }
+const QString& Field::name() const { return query_->fieldName(column_); }
+
+// ---- Query: set-up -----------------------------------------------------------------
+
+Query::Query(QString sql, QObject* parent) : QObject(parent), sql_(std::move(sql)) {}
+
+Query::Query(Connection& connection, QString sql, QObject* parent)
+    : QObject(parent), connection_(&connection), sql_(std::move(sql)) {}
+
+Query::~Query() = default;
+
+Connection& Query::connection() const { return connection_ ? *connection_ : mainADOC(); }
+
+void Query::setSQL(const QString& sql) {
+    close();
+    sql_ = sql;
+}
+
+void Query::setParam(const QString& name, const QVariant& value) { params_.insert(detail::paramKey(name), value); }
+
+QVariant Query::param(const QString& name) const { return params_.value(detail::paramKey(name)); }
+
+void Query::requireOpen() const {
+    if (state_ == State::Inactive) throw Error(QStringLiteral("数据集没有打开，不能进行此操作。"));
+}
+
+void Query::requireRow() const {
+    requireOpen();
+    if (cursor_ < 0) throw Error(QStringLiteral("数据集中没有记录，不能进行此操作。"));
+}
+
+bool Query::inspectTable(void* handle) {
+    auto* statement = static_cast<sqlite3_stmt*>(handle);
+    QString table;
+    bool anyOrigin = false;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* t = sqlite3_column_table_name(statement, i);
+        const char* origin = sqlite3_column_origin_name(statement, i);
+        columns_[size_t(i)].origin = origin ? QString::fromUtf8(origin) : QString();
+        if (!t) continue;
+        const QString name = QString::fromUtf8(t);
+        if (!table.isEmpty() && table != name) return false;
+        table = name;
+        anyOrigin = true;
+    }
+    if (!anyOrigin) return false;
+    table_ = table;
+    return true;
+}
+
+void Query::open() {
+    if (isOpen()) close();
+    rows_.clear();
+    columns_.clear();
+    table_.clear();
+    hasRowid_ = false;
+
+    const QByteArray text = sql_.toUtf8();
+    auto statement = std::make_unique<Statement>(connection(), text);
+    if (statement->empty()) throw Error(QStringLiteral("查询语句为空。"));
+    const int count = sqlite3_column_count(statement->handle());
+    for (int i = 0; i < count; ++i)
+        columns_.push_back({QString::fromUtf8(sqlite3_column_name(statement->handle(), i)), QString()});
+
+    if (count > 0 && looksLikeSingleTableSelect(sql_) && inspectTable(statement->handle())) {
+        // Select the rowid as well, so edited rows can be written back.
+        static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
+        QString withRowid = sql_;
+        withRowid.replace(select, QStringLiteral("select rowid as [__rowid__], "));
+        try {
+            auto second = std::make_unique<Statement>(connection(), withRowid.toUtf8());
+            if (sqlite3_column_count(second->handle()) == count + 1) {
+                statement = std::move(second);
+                hasRowid_ = true;
+            }
+        } catch (const Error&) {
+            // Not editable after all (an alias makes rowid ambiguous, say).
+        }
+        if (!hasRowid_) table_.clear();
+    }
+
+    statement->bindNamed(params_);
+    const int first = hasRowid_ ? 1 : 0;
+    while (statement->step()) {
+        Row row;
+        if (hasRowid_) row.rowid = sqlite3_column_int64(statement->handle(), 0);
+        row.values.reserve(count);
+        for (int i = 0; i < count; ++i) row.values.append(columnValue(statement->handle(), first + i));
+        row.original = row.values;
+        rows_.push_back(std::move(row));
+    }
+    state_ = State::Browse;
+    rebuildView();
+    emit opened();
+}
+
+void Query::close() {
+    if (state_ == State::Inactive) return;
+    state_ = State::Inactive;
+    rows_.clear();
+    view_.clear();
+    cursor_ = -1;
+    eof_ = bof_ = true;
+    emit rowsReset();
+    emit closed();
+}
+
+int Query::execSQL() {
+    const QByteArray text = sql_.toUtf8();
+    const char* rest = text.constData();
+    const char* const end = rest + text.size();
+    int changed = 0;
+    while (rest < end) {
+        const char* tail = nullptr;
+        Statement statement(connection(), rest, int(end - rest), &tail);
+        if (statement.empty()) break;
+        statement.bindNamed(params_);
+        while (statement.step()) {
+        }
+        changed += connection().changes();
+        if (!tail || tail <= rest) break;
+        rest = tail;
+    }
+    return changed;
+}
+
+// ---- Navigation --------------------------------------------------------------------
+
+void Query::setCursor(int row) {
+    const int before = cursor_;
+    cursor_ = view_.empty() ? -1 : std::clamp(row, 0, int(view_.size()) - 1);
+    if (cursor_ != before) emit currentChanged(cursor_);
+}
+
+void Query::first() {
+    requireOpen();
+    if (state_ != State::Browse) post();
+    setCursor(0);
+    bof_ = true;
+    eof_ = view_.empty();
+}
+
+void Query::last() {
+    requireOpen();
+    if (state_ != State::Browse) post();
+    setCursor(int(view_.size()) - 1);
+    eof_ = true;
+    bof_ = view_.empty();
+}
+
+void Query::next() {
+    requireOpen();
+    if (state_ != State::Browse) post();
+    if (cursor_ >= 0 && cursor_ < int(view_.size()) - 1) {
+        setCursor(cursor_ + 1);
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Query::prior() {
+    requireOpen();
+    if (state_ != State::Browse) post();
+    if (cursor_ > 0) {
+        setCursor(cursor_ - 1);
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+void Query::setCurrentRow(int row) {
+    requireOpen();
+    if (row < 0 || row >= int(view_.size()) || row == cursor_) return;
+    if (state_ != State::Browse) post();
+    setCursor(row);
+    bof_ = eof_ = false;
+}
+
+bool Query::locate(const QString& field, const QVariant& value, bool ignoreCase) {
+    requireOpen();
+    const int column = fieldIndex(field);
+    if (column < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
+    for (int i = 0; i < int(view_.size()); ++i) {
+        const QVariant& v = rows_[size_t(view_[size_t(i)])].values[column];
+        const bool hit = ignoreCase && !isNumeric(v) && !isNull(v) && !isNull(value)
+                             ? v.toString().compare(value.toString(), Qt::CaseInsensitive) == 0
+                             : sameValue(v, value);
+        if (hit) {
+            if (state_ != State::Browse) post();
+            setCursor(i);
+            bof_ = eof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Fields ------------------------------------------------------------------------
+
+QStringList Query::fieldNames() const {
+    QStringList names;
+    for (const Column& c : columns_) names << c.name;
+    return names;
+}
+
+const QString& Query::fieldName(int column) const { return columns_.at(size_t(column)).name; }
+
+int Query::fieldIndex(const QString& name) const {
+    const QString wanted = bare(name);
+    for (int i = 0; i < int(columns_.size()); ++i)
+        if (columns_[size_t(i)].name.compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+Field Query::fieldByName(const QString& name) {
+    const int column = fieldIndex(name);
+    if (column < 0) throw Error(QStringLiteral("字段不存在：%1").arg(name));
+    return Field(this, column);
+}
+
+QVariant Query::value(int row, int column) const {
+    if (row < 0 || row >= int(view_.size()) || column < 0 || column >= int(columns_.size())) return {};
+    return rows_[size_t(view_[size_t(row)])].values[column];
+}
+
+QVariant Query::value(const QString& name) const {
+    const int column = fieldIndex(name);
+    if (column < 0) throw Error(QStringLiteral("字段不存在：%1").arg(name));
+    return currentValue(column);
+}
+
+QVariant Query::currentValue(int column) const {
+    requireOpen();
+    if (cursor_ < 0) return {};
+    return rows_[size_t(view_[size_t(cursor_)])].values.value(column);
+}
+
+// ---- Filter and sort ---------------------------------------------------------------
+
+void Query::setFilter(const Filter& filter) {
+    filter_ = filter;
+    if (isOpen() && filtered_) rebuildView();
+}
+
+void Query::setFiltered(bool on) {
+    if (filtered_ == on) return;
+    filtered_ = on;
+    if (isOpen()) rebuildView();
+}
+
+void Query::setSort(const QList<SortKey>& keys) {
+    sort_ = keys;
+    if (isOpen()) rebuildView();
+}
+
+void Query::setSort(const QString& text) {
+    QList<SortKey> keys;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString item = part.trimmed();
+        SortKey key;
+        static const QRegularExpression direction(QStringLiteral(R"(\s+(asc|desc)$)"), QRegularExpression::CaseInsensitiveOption);
+        const auto m = direction.match(item);
+        if (m.hasMatch()) {
+            key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+            item = item.left(m.capturedStart()).trimmed();
+        }
+        key.field = bare(item);
+        if (!key.field.isEmpty()) keys << key;
+    }
+    setSort(keys);
+}
+
+void Query::rebuildView(int keepRow) {
+    std::vector<int> columns;
+    for (const SortKey& key : sort_) {
+        const int c = fieldIndex(key.field);
+        if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(key.field));
+        columns.push_back(c);
+    }
+    view_.clear();
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const Row& row = rows_[size_t(i)];
+        if (row.state == RowState::Deleted) continue;
+        if (filtered_ && !filter_.isEmpty()) {
+            const bool pass = filter_.matches([&](const QString& field) {
+                const int c = fieldIndex(field);
+                if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
+                return row.values[c];
+            });
+            if (!pass) continue;
+        }
+        view_.push_back(i);
+    }
+    if (!columns.empty()) {
+        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+            for (size_t k = 0; k < columns.size(); ++k) {
+                const int order = compareForSort(rows_[size_t(a)].values[columns[k]], rows_[size_t(b)].values[columns[k]]);
+                if (order != 0) return sort_[qsizetype(k)].descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+    }
+    int position = view_.empty() ? -1 : 0;
+    if (keepRow >= 0) {
+        const auto found = std::find(view_.begin(), view_.end(), keepRow);
+        if (found != view_.end()) position = int(found - view_.begin());
+    }
+    cursor_ = position;
+    bof_ = true;
+    eof_ = view_.empty();
+    emit rowsReset();
+    emit currentChanged(cursor_);
+}
+
+// ---- Editing -----------------------------------------------------------------------
+
+void Query::edit() {
+    requireRow();
+    if (state_ != State::Browse) return;
+    if (!isEditable()) throw Error(QStringLiteral("该数据集不能修改。"));
+    const Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    editBackup_ = row.values;
+    editBackupState_ = row.state;
+    state_ = State::Edit;
+}
+
+void Query::append() {
+    requireOpen();
+    if (!isEditable()) throw Error(QStringLiteral("该数据集不能增加记录。"));
+    if (state_ != State::Browse) post();
+    Row row;
+    row.values.resize(int(columns_.size()));
+    row.original = row.values;
+    row.state = RowState::Inserted;
+    rows_.push_back(std::move(row));
+    view_.push_back(int(rows_.size()) - 1);
+    state_ = State::Insert;
+    editBackup_.clear();
+    emit rowsReset();
+    setCursor(int(view_.size()) - 1);
+    bof_ = eof_ = false;
+}
+
+void Query::setValue(const QString& field, const QVariant& value) {
+    const int column = fieldIndex(field);
+    if (column < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
+    setValue(column, value);
+}
+
+void Query::setValue(int column, const QVariant& value) {
+    requireRow();
+    if (state_ == State::Browse) edit();
+    rows_[size_t(view_[size_t(cursor_)])].values[column] = value;
+    emit rowChanged(cursor_);
+}
+
+void Query::post() {
+    requireOpen();
+    if (state_ == State::Browse) return;
+    Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    const bool inserting = state_ == State::Insert;
+    if (batch_) {
+        if (!inserting && row.state == RowState::Unchanged) row.state = RowState::Modified;
+    } else if (inserting) {
+        insertRow(row);
+        row.state = RowState::Unchanged;
+        row.original = row.values;
+    } else {
+        writeRow(row);
+        row.state = RowState::Unchanged;
+        row.original = row.values;
+    }
+    state_ = State::Browse;
+    editBackup_.clear();
+    emit rowChanged(cursor_);
+}
+
+void Query::cancel() {
+    requireOpen();
+    if (state_ == State::Browse) return;
+    const int rowIndex = view_[size_t(cursor_)];
+    if (state_ == State::Insert) {
+        state_ = State::Browse;
+        rows_.erase(rows_.begin() + rowIndex);
+        view_.erase(view_.begin() + cursor_);
+        for (int& v : view_)
+            if (v > rowIndex) --v;
+        emit rowsReset();
+        setCursor(cursor_);
+        return;
+    }
+    Row& row = rows_[size_t(rowIndex)];
+    row.values = editBackup_;
+    row.state = editBackupState_;
+    state_ = State::Browse;
+    emit rowChanged(cursor_);
+}
+
+void Query::deleteRecord() {
+    requireRow();
+    if (!isEditable()) throw Error(QStringLiteral("该数据集不能删除记录。"));
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit) cancel();
+    const int rowIndex = view_[size_t(cursor_)];
+    Row& row = rows_[size_t(rowIndex)];
+    if (batch_) {
+        if (row.state == RowState::Inserted) {
+            rows_.erase(rows_.begin() + rowIndex);
+            for (int& v : view_)
+                if (v > rowIndex) --v;
+        } else {
+            row.state = RowState::Deleted;
+        }
+    } else {
+        deleteRowFromTable(row);
+        rows_.erase(rows_.begin() + rowIndex);
+        for (int& v : view_)
+            if (v > rowIndex) --v;
+    }
+    view_.erase(view_.begin() + cursor_);
+    const int keep = cursor_;
+    emit rowsReset();
+    cursor_ = -2;  // force a change notice
+    setCursor(keep);
+    eof_ = view_.empty();
+}
+
+void Query::writeRow(Row& row) {
+    if (!hasRowid_) throw Error(QStringLiteral("该数据集不能修改。"));
+    QStringList sets;
+    QList<QVariant> values;
+    for (int i = 0; i < int(columns_.size()); ++i) {
+        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], row.original[i])) continue;
+        sets << bracket(columns_[size_t(i)].origin) + QStringLiteral("=?");
+        values << row.values[i];
+    }
+    if (sets.isEmpty()) return;
+    Statement statement(connection(),
+                        ("update " + bracket(table_) + " set " + sets.join(QLatin1Char(',')) + " where rowid=?").toUtf8());
+    int index = 1;
+    for (const QVariant& v : values) statement.bind(index++, v);
+    statement.bind(index, row.rowid);
+    statement.step();
+}
+
+void Query::insertRow(Row& row) {
+    QStringList names, marks;
+    QList<QVariant> values;
+    for (int i = 0; i < int(columns_.size()); ++i) {
+        if (columns_[size_t(i)].origin.isEmpty() || isNull(row.values[i])) continue;
+        names << bracket(columns_[size_t(i)].origin);
+        marks << QStringLiteral("?");
+        values << row.values[i];
+    }
+    const QString sql = names.isEmpty()
+                            ? "insert into " + bracket(table_) + " default values"
+                            : "insert into " + bracket(table_) + " (" + names.join(',') + ") values(" + marks.join(',') + ")";
+    {
+        Statement statement(connection(), sql.toUtf8());
+        int index = 1;
+        for (const QVariant& v : values) statement.bind(index++, v);
+        statement.step();
+    }
+    row.rowid = connection().lastInsertRowId();
+    // Read the stored row back, so an autonumber or a default shows at once.
+    QStringList origins;
+    std::vector<int> at;
+    for (int i = 0; i < int(columns_.size()); ++i)
+        if (!columns_[size_t(i)].origin.isEmpty()) origins << bracket(columns_[size_t(i)].origin), at.push_back(i);
+    Statement reread(connection(), ("select " + origins.join(',') + " from " + bracket(table_) + " where rowid=?").toUtf8());
+    reread.bind(1, row.rowid);
+    if (reread.step())
+        for (int k = 0; k < int(at.size()); ++k) row.values[at[size_t(k)]] = columnValue(reread.handle(), k);
+}
+
+void Query::deleteRowFromTable(const Row& row) {
+    if (!hasRowid_) throw Error(QStringLiteral("该数据集不能删除记录。"));
+    Statement statement(connection(), ("delete from " + bracket(table_) + " where rowid=?").toUtf8());
+    statement.bind(1, row.rowid);
+    statement.step();
+}
+
+bool Query::hasPendingChanges() const {
+    return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.state != RowState::Unchanged; });
+}
+
+void Query::updateBatch() {
+    requireOpen();
+    if (state_ != State::Browse) post();
+    if (!hasPendingChanges()) return;
+    // Work on copies, so a failure leaves every held change as it was.
+    std::vector<Row> written = rows_;
+    {
+        Transaction transaction(connection());
+        for (Row& row : written) {
+            switch (row.state) {
+                case RowState::Unchanged: break;
+                case RowState::Modified: writeRow(row); break;
+                case RowState::Inserted: insertRow(row); break;
+                case RowState::Deleted: deleteRowFromTable(row); break;
+            }
+        }
+        transaction.commit();
+    }
+    const int keep = cursor_ >= 0 ? view_[size_t(cursor_)] : -1;
+    int keepAfter = -1;
+    rows_.clear();
+    for (int i = 0; i < int(written.size()); ++i) {
+        Row& row = written[size_t(i)];
+        if (row.state == RowState::Deleted) continue;
+        if (i == keep) keepAfter = int(rows_.size());
+        row.state = RowState::Unchanged;
+        row.original = row.values;
+        rows_.push_back(std::move(row));
+    }
+    rebuildView(keepAfter);
+}
+
+void Query::cancelBatch() {
+    requireOpen();
+    if (state_ != State::Browse) cancel();
+    std::vector<Row> kept;
+    for (Row& row : rows_) {
+        if (row.state == RowState::Inserted) continue;
+        row.values = row.original;
+        row.state = RowState::Unchanged;
+        kept.push_back(std::move(row));
+    }
+    rows_ = std::move(kept);
+    rebuildView();
+}
+
+}  // namespace db

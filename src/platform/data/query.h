@@ -1,0 +1,185 @@
+#pragma once
+#include "data/connection.h"
+#include "data/filter.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace db {
+
+class Query;
+
+// One field of the current row of a query.
+class Field {
+public:
+    Field(Query* query, int column) : query_(query), column_(column) {}
+    QVariant value() const;
+    bool isNull() const;
+    QString asString() const;   // Null reads as ""
+    double asFloat() const;     // Null or text that is no number reads as 0
+    qlonglong asInteger() const;
+    bool asBoolean() const;     // 0 is no, anything else yes
+    QDate asDate() const;       // from "yyyy-mm-dd"; invalid when Null
+    // Puts the query into edit state when it is browsing, then sets the value.
+    void setValue(const QVariant& value);
+    const QString& name() const;
+    int column() const { return column_; }
+
+private:
+    Query* query_;
+    int column_;
+};
+
+struct SortKey {
+    QString field;
+    bool descending = false;
+};
+
+// An SQL text with named parameters (":zyxm"), read whole into memory when opened
+// (a client-side cursor). Filter and sort work on the client, over the rows read.
+// Rows of a single-table select can be edited, inserted and deleted and are posted
+// back to their table by rowid; in batch mode the changes are held until
+// updateBatch(). Every window's queries and data sets are one of these.
+class Query : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit Query(QString sql = {}, QObject* parent = nullptr);
+    Query(Connection& connection, QString sql, QObject* parent = nullptr);
+    ~Query() override;
+
+    // The text; setting it closes the query and keeps parameter values of the same name.
+    void setSQL(const QString& sql);
+    const QString& sql() const { return sql_; }
+    Connection& connection() const;
+
+    void setParam(const QString& name, const QVariant& value);  // name with or without ':'
+    QVariant param(const QString& name) const;
+    void clearParams() { params_.clear(); }
+
+    void open();
+    void close();
+    bool isOpen() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    // Runs a statement that returns no rows; returns the number of rows changed.
+    int execSQL();
+
+    // Navigation over the visible rows (after filter and sort).
+    int recordCount() const { return int(view_.size()); }
+    bool isEmpty() const { return view_.empty(); }
+    int recNo() const { return cursor_ + 1; }  // 1-based; 0 when there is no row
+    int currentRow() const { return cursor_; }  // 0-based; -1 when there is no row
+    void setCurrentRow(int row);
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    // Finds the first visible row whose field equals the value (text compared exactly,
+    // or ignoring case); moves to it and returns true, otherwise stays and returns false.
+    bool locate(const QString& field, const QVariant& value, bool ignoreCase = false);
+
+    // Fields.
+    int fieldCount() const { return int(columns_.size()); }
+    QStringList fieldNames() const;
+    const QString& fieldName(int column) const;
+    int fieldIndex(const QString& name) const;  // -1 when absent; ignores brackets and case
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    Field fieldByName(const QString& name);     // throws db::Error when absent
+    Field field(int column) { return Field(this, column); }
+    QVariant value(int row, int column) const;  // visible row
+    QVariant value(const QString& name) const;  // current row
+
+    // Client-side filter: applied while filtered is true.
+    void setFilter(const Filter& filter);
+    const Filter& filter() const { return filter_; }
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+
+    // Stable client-side sort; an empty list is the order read.
+    void setSort(const QList<SortKey>& keys);
+    // "[凭证号]", "[日期] desc,[凭证号]".
+    void setSort(const QString& text);
+    const QList<SortKey>& sort() const { return sort_; }
+
+    // Editing.
+    bool isEditable() const { return !table_.isEmpty(); }
+    const QString& tableName() const { return table_; }
+    void edit();
+    void append();     // a new row at the end, in insert state
+    void setValue(const QString& field, const QVariant& value);
+    void setValue(int column, const QVariant& value);
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    // Batch mode: posted changes are held in the query and written by updateBatch()
+    // in one transaction; cancelBatch() forgets them.
+    void setBatchMode(bool on) { batch_ = on; }
+    bool batchMode() const { return batch_; }
+    bool hasPendingChanges() const;
+    void updateBatch();
+    void cancelBatch();
+
+signals:
+    void opened();
+    void closed();
+    // The visible rows changed as a whole (open, filter, sort, insert, delete).
+    void rowsReset();
+    // One visible row's values changed.
+    void rowChanged(int row);
+    void currentChanged(int row);
+
+private:
+    enum class RowState { Unchanged, Modified, Inserted, Deleted };
+    struct Row {
+        qint64 rowid = 0;
+        QVector<QVariant> values;
+        QVector<QVariant> original;
+        RowState state = RowState::Unchanged;
+    };
+    struct Column {
+        QString name;
+        QString origin;  // the table column it comes from; empty for expressions
+    };
+
+    friend class Field;
+    void rebuildView(int keepRow = -1);
+    void requireOpen() const;
+    void requireRow() const;
+    void setCursor(int row);
+    void writeRow(Row& row);
+    void insertRow(Row& row);
+    void deleteRowFromTable(const Row& row);
+    QVariant currentValue(int column) const;
+    bool inspectTable(void* statement);
+
+    Connection* connection_ = nullptr;
+    QString sql_;
+    QHash<QString, QVariant> params_;
+    State state_ = State::Inactive;
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+    std::vector<int> view_;  // indexes into rows_
+    int cursor_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    QString table_;
+    bool hasRowid_ = false;
+    Filter filter_;
+    bool filtered_ = false;
+    QList<SortKey> sort_;
+    bool batch_ = false;
+    // While editing: the values before the edit, to restore on cancel.
+    QVector<QVariant> editBackup_;
+    RowState editBackupState_ = RowState::Unchanged;
+};
+
+}  // namespace db

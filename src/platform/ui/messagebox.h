@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The three kinds of message box of the system.
+enum class MessageKind {
+    Error,         // OK, stop icon: missing or wrong input, refusals, failures
+    Notice,        // OK, exclamation icon: success notices, hints
+    Confirmation,  // OK and Cancel, question icon: delete, void, save, exit
+};
+
+// The product name, the caption of most message boxes.
+inline const QString kProductCaption = QStringLiteral("Marbex");
+
+// Every message to the operator goes through here: a modal box owned by the
+// application. Returns true for OK (always true for Error and Notice).
+bool MessageBoxConvention(const QString& text, const QString& caption, MessageKind kind);
+
+// Shorthands with the usual captions.
+inline void ShowError(const QString& text, const QString& caption = kProductCaption) {
+    MessageBoxConvention(text, caption, MessageKind::Error);
+}
+inline void ShowNotice(const QString& text, const QString& caption = kProductCaption) {
+    MessageBoxConvention(text, caption, MessageKind::Notice);
+}
+inline bool Confirm(const QString& text, const QString& caption) {
+    return MessageBoxConvention(text, caption, MessageKind::Confirmation);
+}
+
+// Tests replace the boxes: the hook sees each message and returns the answer.
+using MessageBoxHook = std::function<bool(const QString& text, const QString& caption, MessageKind kind)>;
+void setMessageBoxHook(MessageBoxHook hook);  // an empty hook restores real boxes
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#include "common/rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundingCase {
+    double x;
+    int decimals;
+    double expected;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.x << " to " << c.decimals; }
+
+class RoundDecimalsTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundDecimalsTest, HalvesGoToTheEvenNeighbour) {
+    const RoundingCase c = GetParam();
+    EXPECT_DOUBLE_EQ(RoundDecimals(c.x, c.decimals), c.expected) << c.x << " at " << c.decimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
+                         ::testing::Values(RoundingCase{0.125, 2, 0.12}, RoundingCase{0.375, 2, 0.38},
+                                           RoundingCase{-0.125, 2, -0.12}, RoundingCase{1.03125, 4, 1.0312},
+                                           RoundingCase{0.1 + 0.2, 2, 0.3}, RoundingCase{2.5, 0, 2.0},
+                                           RoundingCase{3.5, 0, 4.0}, RoundingCase{12.3456, 2, 12.35},
+                                           RoundingCase{-7.005, 2, -7.0}, RoundingCase{0.0, 4, 0.0}));
+
+}  // namespace

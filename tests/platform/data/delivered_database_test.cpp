@@ -1,0 +1,81 @@
+// The delivered database: encrypted, and holding the shell's tables and seed rows.
+#include "common/passwords.h"
+#include "data/query.h"
+#include "os/installsettings.h"
+#include "support/programfixture.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::DatabaseTest;
+
+// Opens the file with the given key (none when empty) and tries to read its schema.
+bool readable(const QString& path, const QByteArray& key) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    if (!key.isEmpty()) sqlite3_key(handle, key.constData(), key.size());
+    const bool ok = sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(handle);
+    return ok;
+}
+
+class DeliveredDatabase : public DatabaseTest {};
+
+TEST_F(DeliveredDatabase, OpensOnlyWithTheInstallationPassword) {
+    const QString file = folder_->file("data/mbx.kvd");
+    EXPECT_FALSE(readable(file, {}));
+    EXPECT_FALSE(readable(file, "wrong"));
+    EXPECT_TRUE(readable(file, os::databasePassword().toUtf8()));
+
+    db::Connection other;
+    try {
+        other.open(file, "wrong");
+        FAIL() << "a wrong password must not open the database";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("密码")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(os::databasePassword()));
+    }
+}
+
+TEST_F(DeliveredDatabase, MissingFileGivesAClearMessage) {
+    db::Connection other;
+    try {
+        other.open(folder_->file("data/none.kvd"), os::databasePassword());
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("找不到数据库文件"));
+    }
+    EXPECT_FALSE(QFile::exists(folder_->file("data/none.kvd"))) << "opening never creates a file";
+}
+
+TEST_F(DeliveredDatabase, HoldsTheShellTablesAndSeedRows) {
+    EXPECT_EQ(count("用户信息"), 1);
+    EXPECT_EQ(count("操作权限集合表"), 65);
+    EXPECT_EQ(scalar("select count(distinct [系统功能名称]) from [操作权限集合表]").toInt(), 65);
+    EXPECT_EQ(count("工作人员操作权限"), 0);
+    EXPECT_GE(count("采购员"), 1);
+    for (const char* right : {"往来单位设置", "货品盘点清理管理", "数据清理", "采购入库单查询修改打印", "一般费用单查询修改打印"})
+        EXPECT_EQ(scalar(QString("select count(*) from [操作权限集合表] where [系统功能名称]='%1'").arg(right)).toInt(), 1)
+            << right;
+    EXPECT_EQ(scalar("select count(*) from [操作权限集合表] where [系统功能类别] is null or [系统功能类别]=''").toInt(), 0);
+}
+
+TEST_F(DeliveredDatabase, SuperuserPasswordIsAHashOfTheInitialPassword) {
+    db::Query q("select [操作密码] from [工作人员] where [职员姓名]=:zyxm");
+    q.setParam("zyxm", "超级用户");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    const QString stored = q.fieldByName("操作密码").asString();
+    EXPECT_TRUE(stored.startsWith("$argon2"));
+    EXPECT_TRUE(VerifyPassword(stored, "8888"));
+}
+
+TEST_F(DeliveredDatabase, IsOneSelfContainedFile) {
+    EXPECT_EQ(scalar("pragma journal_mode").toString(), "delete");
+    EXPECT_EQ(scalar("pragma synchronous").toInt(), 2) << "synchronous=FULL";
+}
+
+}  // namespace
