@@ -1,0 +1,161 @@
+#include "ui/datagrid.h"
+
+#include "data/query.h"
+#include "ui/colors.h"
+#include "ui/messagebox.h"
+#include "ui/querymodel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+
+namespace ui {
+
+QColor cellBackground(GridStyle style, int row, const QColor& ownColor) {
+    if (style == GridStyle::Unstriped) return ownColor;
+    return (row + 1) % 2 == 1 ? colors::stripeOdd() : colors::infoBk();
+}
+
+StripedGridDelegate::StripedGridDelegate(GridStyle style, QObject* parent)
+    : QStyledItemDelegate(parent), style_(style) {}
+
+void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    if (selected && paintSelected_) {
+        painter->fillRect(r, colors::selectedCell());
+        const auto* model = qobject_cast<const QueryModel*>(index.model());
+        const QString text = model ? model->plainText(index.row(), index.column()) : index.data(Qt::EditRole).toString();
+        painter->setClipRect(r);
+        painter->setFont(option.font);
+        painter->setPen(colors::selectedText());
+        painter->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter->restore();
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (!selected) {
+        const QVariant own = index.data(Qt::BackgroundRole);
+        const QColor gridColor = option.widget ? option.widget->palette().color(QPalette::Base) : colors::infoBk();
+        const QColor brush = cellBackground(style_, index.row(), own.isValid() ? own.value<QColor>() : gridColor);
+        painter->fillRect(r, brush);
+        cell.backgroundBrush = brush;
+    }
+    cell.state &= ~QStyle::State_HasFocus;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (!selected) {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(colors::gridLine(), 0));
+        painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+    }
+    painter->restore();
+}
+
+DataGrid::DataGrid(QWidget* parent, GridStyle style)
+    : QTableView(parent), model_(new QueryModel(nullptr, this)), delegate_(new StripedGridDelegate(style, this)) {
+    setModel(model_);
+    setItemDelegate(delegate_);
+    // The cells draw their own lines along their bottom and right edges.
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setAlternatingRowColors(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { takeCurrentRow(current); });
+    // After the rows are replaced the grid shows the query's current row again.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
+}
+
+void DataGrid::setQuery(db::Query* q) {
+    if (db::Query* old = query()) disconnect(old, nullptr, this, nullptr);
+    model_->setQuery(q);
+    if (q) connect(q, &db::Query::currentChanged, this, &DataGrid::showQueryRow);
+    showQueryRow(q ? q->currentRow() : -1);
+}
+
+db::Query* DataGrid::query() const { return model_->query(); }
+
+void DataGrid::setGridStyle(GridStyle style) {
+    delegate_->setStyle(style);
+    viewport()->update();
+}
+
+GridStyle DataGrid::gridStyle() const { return delegate_->style(); }
+
+void DataGrid::setRowSelect(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int DataGrid::columnOf(const QString& field) const {
+    db::Query* q = query();
+    return q && q->isOpen() ? q->fieldIndex(field) : -1;
+}
+
+void DataGrid::showQueryRow(int row) {
+    if (syncing_) return;
+    syncing_ = true;
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    } else {
+        int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        while (column < model_->columnCount() - 1 && isColumnHidden(column)) ++column;
+        const QModelIndex target = model_->index(row, column);
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == QAbstractItemView::SelectRows) flags |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(target, flags);
+        scrollTo(target);
+    }
+    syncing_ = false;
+}
+
+void DataGrid::takeCurrentRow(const QModelIndex& current) {
+    db::Query* q = query();
+    if (syncing_ || !current.isValid() || !q || !q->isOpen() || current.row() == q->currentRow()) return;
+    syncing_ = true;
+    try {
+        q->setCurrentRow(current.row());
+    } catch (const db::Error& e) {
+        // The row being edited could not be posted: the grid stays on it.
+        ShowError(e.message());
+    }
+    syncing_ = false;
+    if (q->currentRow() != current.row()) showQueryRow(q->currentRow());
+}
+
+void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int>& widths,
+                const QColor& firstColumnColor) {
+    QHeaderView* header = grid->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter);
+    const int columns = grid->queryModel()->columnCount();
+    QList<int> hidden;
+    for (const QString& field : hiddenFields)
+        if (const int c = grid->columnOf(field); c >= 0) hidden.append(c);
+    int next = 0;
+    bool first = true;
+    for (int c = 0; c < columns; ++c) {
+        grid->setColumnHidden(c, hidden.contains(c));
+        if (hidden.contains(c)) continue;
+        if (first && firstColumnColor.isValid()) {
+            db::Query* q = grid->query();
+            grid->queryModel()->setColumnColor(q->fieldName(c), firstColumnColor);
+        }
+        first = false;
+        if (next < widths.size()) grid->setColumnWidth(c, widths[next++]);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+#include <QColor>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace db {
+class Query;
+}
+
+namespace ui {
+
+class QueryModel;
+
+enum class GridStyle {
+    Striped,    // rows alternate (255,220,200) and the tooltip colour by record number
+    Unstriped,  // cells keep the grid's (or their column's) own colour
+};
+
+// The background of a cell that is not selected, for a 0-based visible row: striped
+// grids colour odd record numbers (row 0 is record 1) (255,220,200) and even ones
+// clInfoBk; unstriped grids keep the cell's own colour.
+QColor cellBackground(GridStyle style, int row, const QColor& ownColor);
+
+// Paints the cells of a DataGrid: the background by GridStyle, an orange line along
+// each cell's bottom and right edges, and a selected cell filled green with its plain
+// value (no display format) in red at 2,2 from its top-left corner.
+class StripedGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit StripedGridDelegate(GridStyle style, QObject* parent = nullptr);
+    GridStyle style() const { return style_; }
+    void setStyle(GridStyle style) { style_ = style; }
+    // Grids whose columns do not follow the data set leave selected cells to the style.
+    void setPaintSelectedCells(bool on) { paintSelected_ = on; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    GridStyle style_;
+    bool paintSelected_ = true;
+};
+
+// A read-only data grid bound to a db::Query: one row per visible row of the query,
+// the grid's current row and the query's current row kept in step both ways.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr, GridStyle style = GridStyle::Striped);
+
+    void setQuery(db::Query* query);
+    db::Query* query() const;
+    QueryModel* queryModel() const { return model_; }
+    StripedGridDelegate* gridDelegate() const { return delegate_; }
+    void setGridStyle(GridStyle style);
+    GridStyle gridStyle() const;
+    // Whole rows are selected instead of single cells.
+    void setRowSelect(bool on);
+
+    // The visible column of a field, or -1.
+    int columnOf(const QString& field) const;
+
+private:
+    void showQueryRow(int row);
+    void takeCurrentRow(const QModelIndex& current);
+
+    QueryModel* model_;
+    StripedGridDelegate* delegate_;
+    bool syncing_ = false;
+};
+
+// After the grid's data set is opened: every column title centred, the named key
+// fields hidden, and the remaining columns, in order, given the widths (columns past
+// the list keep theirs). A valid firstColumnColor colours the first shown column
+// (the line-number column of document line grids, colors::lineNumberColumn()).
+void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int>& widths,
+                const QColor& firstColumnColor = {});
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#include "ui/form.h"
+
+#include "ui/modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+// One application-wide key preview for all forms: it sees a key press before the
+// focused control does, as a window's key preview does, and hands Enter to the
+// control's window.
+class EnterKeyPreview : public QObject {
+public:
+    static void install() {
+        static QPointer<EnterKeyPreview> preview;  // goes with the application
+        if (preview || !qApp) return;
+        preview = new EnterKeyPreview(qApp);
+        qApp->installEventFilter(preview);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        auto* control = qobject_cast<QWidget*>(watched);
+        // Only the first delivery (to the focused control), not the propagation to parents.
+        if (!control || control != QApplication::focusWidget()) return false;
+        auto* form = qobject_cast<Form*>(control->window());
+        return form && form->enterPressed(control);
+    }
+
+private:
+    using QObject::QObject;
+};
+
+namespace {
+bool isMemo(QWidget* control, QWidget* window) {
+    for (QWidget* w = control; w && w != window; w = w->parentWidget())
+        if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return true;
+    return false;
+}
+}  // namespace
+
+Form::Form(QWidget* parent) : QDialog(parent) { EnterKeyPreview::install(); }
+
+Form::~Form() = default;
+
+int Form::ShowModal() { return ui::ShowModal(this); }
+
+void Form::addEnterToNextControl(QWidget* control) { enterControls_.append(control); }
+
+void Form::focusNextControl() { focusNextPrevChild(true); }
+
+bool Form::enterPressed(QWidget* control) {
+    switch (enterMode_) {
+        case EnterMode::None:
+            if (!enterControls_.contains(control)) return false;
+            break;
+        case EnterMode::MemoAware:
+            if (isMemo(control, this)) return false;
+            break;
+        case EnterMode::NextControl:
+            break;
+    }
+    focusNextControl();
+    return true;
+}
+
+void Form::DisableCloseButton(bool disabled) {
+    if (disabled == closeDisabled_) return;
+    closeDisabled_ = disabled;
+    const bool shown = isVisible();
+    if (disabled) {
+        flagsBeforeDisable_ = windowFlags();
+        // Where the window manager honours hints, the close box goes away.
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint) &
+                       ~Qt::WindowCloseButtonHint);
+    } else {
+        setWindowFlags(flagsBeforeDisable_);
+    }
+    if (shown) show();  // changing the flags hides a shown window
+}
+
+bool Form::closeFromCode() {
+    const bool before = closingFromCode_;
+    closingFromCode_ = true;
+    const bool closed = close();
+    closingFromCode_ = before;
+    return closed;
+}
+
+void Form::reject() {
+    // The close box ends here.
+    if (closeDisabled_ && !closingFromCode_) return;
+    QDialog::reject();
+}
+
+void Form::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (closeDisabled_ && !closingFromCode_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace ui

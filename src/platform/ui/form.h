@@ -1,0 +1,66 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+class QAbstractButton;
+
+namespace ui {
+
+// How a window treats the Enter key (its key preview).
+enum class EnterMode {
+    None,         // Enter goes to the focused control as usual
+    NextControl,  // Enter is swallowed and the focus moves to the next control in tab order
+    MemoAware,    // as NextControl, except that in a multi-line text field Enter makes a new line
+};
+
+// The base of every window of the program.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the window modally through ui::ShowModal, the program's one modal show.
+    int ShowModal();
+
+    // Enter moves to the next control in the whole window (wrapping after the last).
+    void setEnterMode(EnterMode mode) { enterMode_ = mode; }
+    EnterMode enterMode() const { return enterMode_; }
+    // Enter moves to the next control when pressed on this one control only.
+    void addEnterToNextControl(QWidget* control);
+
+    // Moves the focus to the next control in tab order, wrapping after the last.
+    void focusNextControl();
+
+    // A disabled close button: the title-bar close box, Alt+F4 and Escape do nothing;
+    // the window leaves only through its own code (closeFromCode, accept, done).
+    void DisableCloseButton(bool disabled = true);
+    bool closeButtonDisabled() const { return closeDisabled_; }
+    // Closes the window as its exit button does, also when the close button is disabled.
+    bool closeFromCode();
+
+    // Escape clicks this button; without one Escape does nothing (a window closes
+    // through its buttons and its close box, not by a stray Escape).
+    void setCancelButton(QAbstractButton* button);
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class EnterKeyPreview;
+    // The Enter key pressed on a control of this window; true when it was swallowed.
+    bool enterPressed(QWidget* control);
+
+    EnterMode enterMode_ = EnterMode::None;
+    QList<QPointer<QWidget>> enterControls_;
+    QPointer<QAbstractButton> cancelButton_;
+    bool closeDisabled_ = false;
+    bool closingFromCode_ = false;
+    Qt::WindowFlags flagsBeforeDisable_;
+};
+
+}  // namespace ui

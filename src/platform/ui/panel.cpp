@@ -1,0 +1,80 @@
+#include "ui/panel.h"
+
+#include "ui/colors.h"
+
+#include <QPainter>
+
+namespace ui {
+namespace {
+// One pixel of bevel just inside r: light on top and left, dark on bottom and right
+// when raised, the other way round when lowered.
+void drawBevel(QPainter& p, const QRect& r, Bevel bevel, const QPalette& palette) {
+    if (bevel == Bevel::None) return;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
+Panel::Panel(QWidget* parent) : Panel(QString(), parent) {}
+
+Panel::Panel(const QString& text, QWidget* parent)
+    : QWidget(parent), text_(text), color_(colors::btnFace()), textColor_(colors::black()) {}
+
+void Panel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void Panel::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void Panel::setTextColor(const QColor& color) {
+    textColor_ = color;
+    update();
+}
+
+void Panel::setBevelInner(Bevel bevel) {
+    inner_ = bevel;
+    update();
+}
+
+void Panel::setBevelOuter(Bevel bevel) {
+    outer_ = bevel;
+    update();
+}
+
+void Panel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+QSize Panel::sizeHint() const {
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, text_);
+    return {text.width() + 12, text.height() + 8};
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, color_);
+    drawBevel(p, r, outer_, palette());
+    if (outer_ != Bevel::None) r.adjust(1, 1, -1, -1);
+    drawBevel(p, r, inner_, palette());
+    if (inner_ != Bevel::None) r.adjust(1, 1, -1, -1);
+    p.setPen(textColor_);
+    p.setFont(font());
+    p.drawText(r.adjusted(2, 0, -2, 0), int(alignment_) | Qt::TextSingleLine, text_);
+}
+
+}  // namespace ui

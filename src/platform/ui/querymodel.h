@@ -1,0 +1,57 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+#include "data/query.h"
+
+namespace ui {
+
+// A table model over the visible rows of a db::Query (after its filter and sort),
+// following its signals. Columns are the query's fields; the header shows their names.
+// Display options are kept per field name, so they hold across re-opening.
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(db::Query* query = nullptr, QObject* parent = nullptr);
+
+    void setQuery(db::Query* query);
+    db::Query* query() const { return query_; }
+
+    // A display pattern for a field: "0.00", "0.0000" (numbers) or "yyyy-mm-dd" (dates).
+    void setDisplayFormat(const QString& field, const QString& format);
+    // The field shows one mask character per character of its value (passwords).
+    void setDisplayMask(const QString& field, QChar mask = QLatin1Char('*'));
+    // The field's cells take this colour as their own (the grid colour of the column).
+    void setColumnColor(const QString& field, const QColor& color);
+
+    // The cell's text as the grid shows it: formatted (or masked); Null is empty.
+    QString displayText(int row, int column) const;
+    // The cell's value as plain text without display format (still masked).
+    QString plainText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void followQuery();  // the rows or columns of the query changed
+    void resetAll();
+    QString fieldKey(int column) const;
+    QVariant rawValue(int row, int column) const;
+
+    QPointer<db::Query> query_;
+    QMetaObject::Connection connections_[4];
+    // What the views have been told: the query may already have changed when it signals.
+    int rows_ = 0;
+    QStringList columns_;
+    QHash<QString, QString> formats_;
+    QHash<QString, QChar> masks_;
+    QHash<QString, QColor> colors_;
+};
+
+}  // namespace ui

@@ -1,0 +1,170 @@
+#include "ui/colors.h"
+#include "ui/datagrid.h"
+#include "ui/querymodel.h"
+
+#include "data/query.h"
+#include "support/programfixture.h"
+
+#include <QHeaderView>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::GridStyle;
+
+TEST(CellBackgroundTest, OddRecordNumbersAreSalmonEvenOnesTooltipColoured) {
+    const QColor own(1, 2, 3);
+    EXPECT_EQ(ui::cellBackground(GridStyle::Striped, 0, own), QColor(255, 220, 200));  // record 1
+    EXPECT_EQ(ui::cellBackground(GridStyle::Striped, 1, own), ui::colors::infoBk());   // record 2
+    EXPECT_EQ(ui::cellBackground(GridStyle::Striped, 2, own), QColor(255, 220, 200));  // record 3
+    EXPECT_EQ(ui::cellBackground(GridStyle::Unstriped, 0, own), own);
+    EXPECT_EQ(ui::cellBackground(GridStyle::Unstriped, 1, own), own);
+}
+
+// A grid over a small temporary table of three lines.
+class DataGridTest : public testing_support::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        db::Query(QStringLiteral("create temp table [样品]([编号] integer primary key autoincrement, [序号] integer, "
+                                 "[货品名称] text, [金额] real, [日期] text)"))
+            .execSQL();
+        db::Query(QStringLiteral("insert into [样品]([序号],[货品名称],[金额],[日期]) values "
+                                 "(1,'甲',12.5,'2025-01-15'),(2,'乙',3,'2025-01-16'),(3,'丙',null,'2025-01-17')"))
+            .execSQL();
+        query.open();
+        grid.setQuery(&query);
+        QFont font = grid.font();
+        font.setStyleStrategy(QFont::NoAntialias);  // exact colours for pixel checks
+        grid.setFont(font);
+        grid.resize(500, 200);
+        grid.show();
+    }
+    QRect cellRect(int row, int column) {
+        const QRect r = grid.visualRect(grid.model()->index(row, column));
+        return r.translated(grid.viewport()->mapTo(&grid, QPoint(0, 0)));
+    }
+    QImage image() { return grid.grab().toImage(); }
+
+    db::Query query{QStringLiteral("select * from [样品] order by [编号]")};
+    ui::DataGrid grid;
+};
+
+TEST_F(DataGridTest, ShowsTheRowsAndFieldsOfTheQuery) {
+    ui::QueryModel* model = grid.queryModel();
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("货品名称"));
+    EXPECT_EQ(model->displayText(1, 2), QStringLiteral("乙"));
+    EXPECT_EQ(model->displayText(2, 3), QString());  // Null
+}
+
+TEST_F(DataGridTest, DisplayFormatsAndMasksPerField) {
+    ui::QueryModel* model = grid.queryModel();
+    model->setDisplayFormat(QStringLiteral("[金额]"), QStringLiteral("0.00"));
+    model->setDisplayFormat(QStringLiteral("日期"), QStringLiteral("yyyy-mm-dd"));
+    model->setDisplayMask(QStringLiteral("货品名称"), QLatin1Char('*'));
+    EXPECT_EQ(model->displayText(0, 3), QStringLiteral("12.50"));
+    EXPECT_EQ(model->displayText(1, 3), QStringLiteral("3.00"));
+    EXPECT_EQ(model->plainText(0, 3), QStringLiteral("12.5"));  // what a selected cell shows
+    EXPECT_EQ(model->displayText(0, 4), QStringLiteral("2025-01-15"));
+    EXPECT_EQ(model->displayText(0, 2), QStringLiteral("*"));
+    EXPECT_EQ(model->plainText(0, 2), QStringLiteral("*"));  // masked when selected, too
+
+    // The options hold across re-opening.
+    query.close();
+    query.open();
+    EXPECT_EQ(model->displayText(0, 3), QStringLiteral("12.50"));
+}
+
+TEST_F(DataGridTest, CurrentRowFollowsTheQueryAndTheGrid) {
+    query.setCurrentRow(2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, 2));
+    EXPECT_EQ(query.currentRow(), 1);
+    query.last();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(grid.currentIndex().column(), 2);
+}
+
+TEST_F(DataGridTest, StripedRowsLinesAndAGreenCurrentCellWithRedText) {
+    grid.setColumnWidth(2, 120);
+    grid.setCurrentIndex(grid.model()->index(1, 1));  // record 2, [序号]
+    const QImage img = image();
+    const QColor odd(255, 220, 200), even = ui::colors::infoBk(), orange(255, 150, 50);
+    for (int row = 0; row < 3; ++row) {
+        const QRect r = cellRect(row, 2);
+        const QColor expected = row % 2 == 0 ? odd : even;
+        EXPECT_EQ(img.pixelColor(r.right() - 3, r.center().y()), expected) << "row " << row + 1;
+        EXPECT_EQ(img.pixelColor(r.center().x(), r.bottom()), orange) << "bottom edge of row " << row + 1;
+        EXPECT_EQ(img.pixelColor(r.right(), r.center().y()), orange) << "right edge of row " << row + 1;
+    }
+
+    const QRect current = cellRect(1, 1);
+    int red = 0, other = 0;
+    for (int y = current.top(); y <= current.bottom(); ++y)
+        for (int x = current.left(); x <= current.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c == QColor(255, 50, 50)) {
+                ++red;
+                EXPECT_GE(x - current.left(), 2);  // text starts 2 pixels in
+                EXPECT_GE(y - current.top(), 2);
+            } else if (c != QColor(50, 255, 50)) {
+                ++other;
+            }
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(DataGridTest, UnstripedCellsKeepTheirOwnColourButGetTheLines) {
+    grid.setGridStyle(GridStyle::Unstriped);
+    grid.queryModel()->setColumnColor(QStringLiteral("序号"), ui::colors::lineNumberColumn());
+    grid.setCurrentIndex(grid.model()->index(0, 4));
+    const QImage img = image();
+    const QColor base = grid.palette().color(QPalette::Base);
+    for (int row = 0; row < 3; ++row) {
+        const QRect name = cellRect(row, 2);
+        EXPECT_EQ(img.pixelColor(name.right() - 3, name.center().y()), base) << "row " << row + 1;
+        EXPECT_EQ(img.pixelColor(name.center().x(), name.bottom()), QColor(255, 150, 50));
+        const QRect number = cellRect(row, 1);
+        EXPECT_EQ(img.pixelColor(number.left() + 1, number.center().y()), QColor(166, 202, 240));
+    }
+    const QRect current = cellRect(0, 4);
+    EXPECT_EQ(img.pixelColor(current.right() - 1, current.top() + 1), QColor(50, 255, 50));
+}
+
+TEST_F(DataGridTest, LayoutGridCentresTitlesHidesKeysAndSetsWidthsInOrder) {
+    const int defaultWidth = grid.columnWidth(4);
+    ui::LayoutGrid(&grid, {QStringLiteral("[编号]")}, {40, 150, 70}, ui::colors::lineNumberColumn());
+    EXPECT_EQ(grid.horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(1), 40);
+    EXPECT_EQ(grid.columnWidth(2), 150);
+    EXPECT_EQ(grid.columnWidth(3), 70);
+    EXPECT_EQ(grid.columnWidth(4), defaultWidth);
+    EXPECT_EQ(grid.model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(166, 202, 240));
+    EXPECT_FALSE(grid.model()->index(0, 2).data(Qt::BackgroundRole).isValid());
+
+    // A client-side filter keeps the layout; the current cell is not put on the hidden key.
+    query.setFilter(db::Filter().equals(QStringLiteral("货品名称"), QStringLiteral("乙")));
+    query.setFiltered(true);
+    EXPECT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(2), 150);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_NE(grid.currentIndex().column(), 0);
+}
+
+TEST_F(DataGridTest, AClosedQueryShowsAnEmptyGrid) {
+    query.close();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.model()->columnCount(), 0);
+    query.open();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+}
+
+}  // namespace
