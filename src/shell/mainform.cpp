@@ -1,0 +1,454 @@
+#include "shell/mainform.h"
+
+#include "common/autobackup.h"
+#include "common/rights.h"
+#include "os/files.h"
+#include "os/jpeg.h"
+#include "os/programfolder.h"
+#include "shell/loginform.h"
+#include "shell/modules.h"
+#include "shell/reloginform.h"
+#include "shell/userinfoform.h"
+#include "ui/colors.h"
+#include "ui/messagebox.h"
+#include "ui/shellopen.h"
+#include "ui/togglepanel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+
+TmainForm* mainForm = nullptr;
+
+namespace {
+
+struct Category {
+    const char* panel;
+    const char* caption;
+    int left;
+    const char* subPanel;  // empty for the action panels
+    QColor inner;
+};
+
+const Category kCategories[] = {
+    {"Panel2", "档案设置", 4, "Panel18", QColor(128, 128, 0)},   {"Panel11", "采购管理", 66, "Panel15", QColor(0, 128, 0)},
+    {"Panel3", "销售管理", 128, "Panel27", QColor(0, 255, 255)}, {"Panel4", "仓库管理", 190, "Panel33", QColor(0, 255, 0)},
+    {"Panel5", "钱流管理", 252, "Panel41", QColor(255, 255, 0)}, {"Panel6", "查询统计", 314, "Panel48", QColor(0, 0, 255)},
+    {"Panel7", "帐务分析", 376, "Panel57", QColor(0, 0, 255)},   {"Panel8", "系统维护", 438, "Panel67", QColor(128, 128, 0)},
+    {"Panel9", "系统信息", 500, "Panel73", QColor(255, 255, 0)}, {"Panel60", "用户信息", 562, "", QColor()},
+    {"Panel78", "换班登录", 624, "", QColor()},                  {"Panel10", "退出系统", 686, "", QColor()},
+};
+
+struct TopMenu {
+    const char* name;
+    const char* caption;
+};
+const TopMenu kTopMenus[] = {{"N1", "档案设置"}, {"N74", "采购管理"}, {"N3", "销售管理"}, {"N4", "仓库管理"},
+                             {"N2", "钱流管理"}, {"N5", "查询统计"}, {"N6", "帐务分析"}, {"N7", "系统维护"},
+                             {"N8", "系统信息"}};
+// The document-query submenus of 查询统计.
+const TopMenu kQuerySubmenus[] = {{"N79", "采购类单据查询修改"}, {"N44", "销售类单据查询修改"},
+                                  {"N45", "货物进出类单据查询修改"}, {"N46", "钱流管理类单据查询修改"}};
+
+bool isTile(const QString& control) { return control.startsWith(QLatin1String("Panel")); }
+
+// A tile of the query panel: a small picture and one or two lines of text.
+class Tile : public ui::TogglePanel {
+public:
+    Tile(const QString& caption, const QColor& mark, QWidget* parent) : ui::TogglePanel(QString(), parent), mark_(mark) {
+        setFixedSize(134, 36);
+        setColor(ui::colors::light3D());
+        auto* label = new QLabel(QString(caption).replace(QStringLiteral(" / "), QStringLiteral("\n")), this);
+        label->setGeometry(40, 0, 92, 36);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ui::TogglePanel::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(isEnabled() ? mark_ : QColor(180, 180, 180));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRect(3, 2, 32, 32), 6, 6);
+    }
+
+private:
+    QColor mark_;
+};
+
+}  // namespace
+
+const QList<TmainForm::Navigation>& TmainForm::NavigationTable() {
+    using M = TmainForm;
+    static const QList<Navigation> table = {
+        {"BitBtn1", "往来单位设置", "N1", "N11", "往来单位设置", "Panel18", "往来单位设置", nullptr},
+        {"BitBtn2", "货品档案设置", "N1", "N13", "货品档案设置", "Panel18", "货品档案设置", nullptr},
+        {"BitBtn3", "仓库设置", "N1", "N14", "仓库设置", "Panel18", "仓库设置", nullptr},
+        {"BitBtn4", "工作人员设置", "N1", "N15", "工作人员设置", "Panel18", "工作人员设置", nullptr},
+        {"BitBtn5", "银行帐户设置", "N1", "N16", "银行帐户设置", "Panel18", "银行帐户设置", nullptr},
+        {"BitBtn6", "费用类型设置", "N1", "N17", "费用类型设置", "Panel18", "费用类型设置", nullptr},
+        {"BitBtn7", "其它收入设置", "N1", "N9", "其它收入设置", "Panel18", "其它收入设置", nullptr},
+        {"BitBtn8", "期初库存设置", "N1", "N12", "期初库存设置", "Panel18", "期初库存设置", nullptr},
+        {"BitBtn34", "采购订货", "N74", "N75", "采购订货管理", "Panel15", "采购订货管理", nullptr},
+        {"BitBtn35", "采购收货", "N74", "N76", "采购收货管理", "Panel15", "采购收货管理", nullptr},
+        {"BitBtn36", "入库管理", "N74", "N77", "采购入库管理", "Panel15", "采购入库管理", nullptr},
+        {"BitBtn37", "采购付款", "N74", "N78", "采购付款管理", "Panel15", "采购付款管理", nullptr},
+        {"BitBtn9", "报价单管理", "N3", "N18", "报价单管理", "Panel27", "销售报价单管理", nullptr},
+        {"BitBtn10", "销售订单管理", "N3", "N19", "销售订单管理", "Panel27", "销售订单管理", nullptr},
+        {"BitBtn11", "销售开单管理", "N3", "N20", "销售开单管理", "Panel27", "销售开单管理", nullptr},
+        {"BitBtn12", "销售收款管理", "N3", "N21", "销售收款管理", "Panel27", "销售收款管理", nullptr},
+        {"BitBtn22", "入库管理", "N4", "N22", "入库管理", "Panel33", "货品入库管理", nullptr},
+        {"BitBtn23", "出库管理", "N4", "N23", "出库管理", "Panel33", "货品出库管理", nullptr},
+        {"BitBtn24", "退库管理", "N4", "N24", "退库管理", "Panel33", "货品退库管理", nullptr},
+        {"BitBtn25", "借出归还", "N4", "N25", "借出归还", "Panel33", "货品借出与归还管理", nullptr},
+        {"BitBtn26", "货品调库", "N4", "N26", "货品调库", "Panel33", "货品调库管理", nullptr},
+        {"BitBtn27", "盘点清理", "N4", "N27", "盘点清理", "Panel33", "货品盘点清理管理", nullptr},
+        {"BitBtn28", "一般费用", "N2", "N28", "一般费用", "Panel41", "一般费用管理", nullptr},
+        {"BitBtn29", "其它收入", "N2", "N29", "其它收入", "Panel41", "其它收入管理", nullptr},
+        {"BitBtn30", "应付帐款", "N2", "N30", "应付帐款", "Panel41", "应付帐款管理", nullptr},
+        {"BitBtn31", "应收帐款", "N2", "N31", "应收帐款", "Panel41", "应收帐款管理", nullptr},
+        {"BitBtn32", "银行结算", "N2", "N32", "银行结算", "Panel41", "银行结算管理", nullptr},
+        {"BitBtn33", "现金结算", "N2", "N56", "现金结算", "Panel41", "现金结算管理", nullptr},
+        {"Panel50", "仓库库存查询", "N5", "N33", "仓库库存查询", "Panel48", "仓库库存查询", nullptr},
+        // The document-query items call the document selector's own buttons, which check their rights.
+        {"", "", "N79", "N80", "采购订货单据查询修改", "", "", nullptr},
+        {"", "", "N79", "N81", "采购收货单据查询修改", "", "", nullptr},
+        {"", "", "N79", "N82", "采购入库单据查询修改", "", "", nullptr},
+        {"", "", "N44", "N47", "销售订单查询修改打印", "", "", nullptr},
+        {"", "", "N44", "N57", "销售单查询修改打印", "", "", nullptr},
+        {"", "", "N44", "N58", "销售收款单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N59", "入库单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N60", "出库单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N61", "退库单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N62", "借货单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N63", "还货单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N64", "调库单查询修改打印", "", "", nullptr},
+        {"", "", "N45", "N65", "盘点单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N66", "一般费用单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N67", "其它收入单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N68", "应付帐款单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N69", "应收帐款单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N70", "银行结算单查询修改打印", "", "", nullptr},
+        {"", "", "N46", "N71", "现金结算单查询修改打印", "", "", nullptr},
+        {"Panel53", "单据查询 / 修改打印", "", "", "", "Panel48", "", nullptr},
+        {"Panel21", "采购类数据 / 综合查询", "N5", "N83", "采购类数据综合查询", "Panel48", "采购类数据综合查询", nullptr},
+        {"Panel54", "销售类数据 / 综合查询", "N5", "N37", "销售类数据综合查询", "Panel48", "销售类数据综合查询", nullptr},
+        {"Panel55", "货物进出数据 / 综合查询", "N5", "N36", "货物进出类数据综合查询", "Panel48", "货物进出类数据综合查询", nullptr},
+        {"Panel56", "钱流管理数据 / 综合查询", "N5", "N39", "钱流管理类数据综合查询", "Panel48", "钱流管理类数据综合查询", nullptr},
+        {"Panel63", "销售情况日报表", "N6", "N34", "销售情况日报表", "Panel57", "销售情况日报表管理", nullptr},
+        {"Panel66", "销售情况月报表", "N6", "N35", "销售情况月报表", "Panel57", "销售情况月报表管理", nullptr},
+        {"Panel62", "货物进出日报表", "N6", "N40", "货物进出日报表", "Panel57", "货物进出日报表管理", nullptr},
+        {"Panel65", "货物进出月报表", "N6", "N41", "货物进出月报表", "Panel57", "货物进出月报表管理", nullptr},
+        {"Panel61", "钱流管理日记帐", "N6", "N42", "钱流管理日记帐", "Panel57", "钱流日记帐管理", nullptr},
+        {"Panel64", "钱流管理月记帐", "N6", "N43", "钱流管理月记帐", "Panel57", "钱流月记帐管理", nullptr},
+        {"Panel51", "仓库库存日记帐", "N6", "N38", "仓库库存日记帐", "Panel57", "仓库库存日记帐管理", nullptr},
+        {"Panel52", "仓库库存月记帐", "N6", "N72", "仓库库存月记帐", "Panel57", "仓库库存月记帐管理", nullptr},
+        {"BitBtn13", "权限设置", "N7", "N48", "权限设置", "Panel67", "权限设置", nullptr},
+        {"BitBtn14", "数据备份", "N7", "N49", "数据备份", "Panel67", "数据备份", nullptr},
+        {"BitBtn15", "数据恢复", "N7", "N50", "数据恢复", "Panel67", "数据恢复", nullptr},
+        {"BitBtn16", "数据压缩", "N7", "N51", "数据压缩", "Panel67", "数据压缩", nullptr},
+        {"BitBtn17", "数据清理", "N7", "N73", "数据清理", "Panel67", "数据清理", nullptr},
+        {"BitBtn18", "版权信息", "N8", "N52", "版权信息", "Panel73", "", nullptr},
+        {"BitBtn20", "系统介绍", "N8", "N54", "系统介绍", "Panel73", "", nullptr},
+        {"BitBtn21", "如何开始", "N8", "N55", "如何开始", "Panel73", "", nullptr},
+        {"Panel16", "背景图选择", "", "", "", "Panel12", "", nullptr},
+        {"", "", "", "N84", "输入法", "", "", nullptr},
+        {"Panel60", "用户信息", "", "", "", "", "", &M::Panel60Click},
+        {"Panel78", "换班登录", "", "", "", "", "", &M::Panel78Click},
+        {"Button1", "帮助", "", "", "", "", "", &M::Button1Click},
+        {"Panel10", "退出系统", "", "", "", "", "", &M::Panel10Click},
+    };
+    return table;
+}
+
+TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ADOQ_findgzqx(kRightsQuerySql) {
+    setWindowTitle(QStringLiteral("KelvorMarbex2004"));
+    setObjectName(QStringLiteral("mainForm"));
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Dark));  // clBtnShadow
+    central->setPalette(palette);
+    setCentralWidget(central);
+    setMinimumSize(800, 600);
+
+    Image5 = new QLabel(central);
+    Image5->setGeometry(672, 136, 105, 105);
+    Image5->setScaledContents(true);
+
+    buildCategoryBar(central);
+    buildSubPanels(central);
+    buildCorner(central);
+    buildMenu();
+
+    Button1 = new QPushButton(QStringLiteral("帮助"), central);
+    Button1->setGeometry(688, 40, 70, 25);
+    controls.insert(QStringLiteral("Button1"), Button1);
+    connect(Button1, &QPushButton::clicked, this, [this] { runHandler(&TmainForm::Button1Click); });
+
+    const int widths[3] = {400, 160, 300};
+    const QString texts[3] = {QStringLiteral(" KelvorMarbex2004 商业进销存管理系统"), QStringLiteral(" 操作人员:"),
+                              QStringLiteral(" 本软件使用单位：")};
+    for (int i = 0; i < 3; ++i) {
+        StatusPanels[i] = new QLabel(texts[i], this);
+        StatusPanels[i]->setFixedWidth(widths[i]);
+        statusBar()->addWidget(StatusPanels[i]);
+    }
+
+    // At creation the first category is chosen and its sub-panel shown.
+    SelectCategory(QStringLiteral("Panel2"));
+    categoryPanels.value(QStringLiteral("Panel11"))->setColor(ui::colors::btnFace());
+}
+
+void TmainForm::buildCategoryBar(QWidget* central) {
+    Panel1 = new ui::Panel(central);
+    Panel1->setGeometry(5, 5, 750, 32);
+    Panel1->setColor(QColor(166, 202, 240));  // clSkyBlue
+    Panel1->setBevelInner(ui::Bevel::Lowered);
+    for (const Category& c : kCategories) {
+        auto* panel = new ui::TogglePanel(QString::fromUtf8(c.caption), Panel1);
+        panel->setObjectName(QString::fromUtf8(c.panel));
+        panel->setGeometry(c.left, 3, 60, 25);
+        ui::applyLook(*panel, ui::normalLook(ui::colors::light3D()));
+        categoryPanels.insert(panel->objectName(), panel);
+        const QString name = panel->objectName();
+        if (*c.subPanel) connect(panel, &ui::TogglePanel::clicked, this, [this, name] { SelectCategory(name); });
+    }
+    for (const Navigation& n : NavigationTable()) {
+        ui::TogglePanel* panel = categoryPanels.value(n.control);
+        if (panel && n.handler) connect(panel, &ui::TogglePanel::clicked, this, [this, h = n.handler] { runHandler(h); });
+        if (panel) controls.insert(n.control, panel);
+    }
+    Panel10 = categoryPanels.value(QStringLiteral("Panel10"));
+    Panel60 = categoryPanels.value(QStringLiteral("Panel60"));
+    Panel78 = categoryPanels.value(QStringLiteral("Panel78"));
+    ui::makePressPanel(Panel60);
+}
+
+void TmainForm::buildSubPanels(QWidget* central) {
+    for (const Category& c : kCategories) {
+        if (!*c.subPanel) continue;
+        const QString name = QString::fromUtf8(c.subPanel);
+        QList<const Navigation*> rows;
+        for (const Navigation& n : NavigationTable())
+            if (n.subPanel == name) rows << &n;
+        const bool tiles = name == QLatin1String("Panel48");
+        const bool reports = name == QLatin1String("Panel57");
+        const int itemWidth = tiles ? 134 : (reports ? 110 : 134);
+        const int itemHeight = tiles ? 36 : (reports ? 30 : 40);
+        const int spacing = 4;
+
+        auto* frame = new ui::Panel(central);  // the red frame
+        frame->setObjectName(name);
+        frame->setColor(QColor(255, 0, 0));
+        frame->setBevelOuter(ui::Bevel::None);
+        auto* inner = new ui::Panel(frame);
+        inner->setColor(c.inner);
+        inner->setBevelOuter(ui::Bevel::Lowered);
+        const int innerWidth = itemWidth + 16;
+        const int innerHeight = int(rows.size()) * (itemHeight + spacing) + 12;
+        inner->setGeometry(3, 3, innerWidth, innerHeight);
+        frame->resize(innerWidth + 6, innerHeight + 6);
+        frame->hide();
+        subPanels.insert(name, frame);
+
+        int top = 8;
+        for (const Navigation* n : rows) {
+            QWidget* control = nullptr;
+            if (isTile(n->control)) {
+                ui::TogglePanel* panel = tiles ? new Tile(n->caption, QColor(70, 130, 200), inner)
+                                               : new ui::TogglePanel(n->caption, inner);
+                if (!tiles) ui::applyLook(*panel, ui::normalLook(ui::colors::light3D()));
+                if (n->handler) connect(panel, &ui::TogglePanel::clicked, this, [this, h = n->handler] { runHandler(h); });
+                control = panel;
+            } else {
+                auto* button = new QPushButton(n->caption, inner);
+                if (n->handler) connect(button, &QPushButton::clicked, this, [this, h = n->handler] { runHandler(h); });
+                control = button;
+            }
+            control->setObjectName(n->control);
+            control->setGeometry(8, top, itemWidth, itemHeight);
+            control->setEnabled(n->handler != nullptr);
+            controls.insert(n->control, control);
+            top += itemHeight + spacing;
+        }
+    }
+}
+
+void TmainForm::buildCorner(QWidget* central) {
+    Panel12 = new ui::Panel(central);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    Panel12->resize(77, 124);
+    Panel12->setColor(ui::colors::light3D());
+    struct Corner {
+        const char* panel;
+        const char* caption;
+        const char* sameAs;  // the navigation row whose handler it runs
+    };
+    const Corner corners[] = {{"Panel13", "版权信息", "BitBtn18"}, {"Panel16", "背景图选择", "Panel16"},
+                              {"Panel17", "系统介绍", "BitBtn20"}, {"Panel59", "如何开始", "BitBtn21"}};
+    int top = 6;
+    for (const Corner& c : corners) {
+        auto* panel = new ui::TogglePanel(QString::fromUtf8(c.caption), Panel12);
+        panel->setObjectName(QString::fromUtf8(c.panel));
+        panel->setGeometry(3, top, 71, 22);
+        ui::makePressPanel(panel);
+        void (TmainForm::*handler)() = nullptr;
+        for (const Navigation& n : NavigationTable())
+            if (n.control == QLatin1String(c.sameAs)) handler = n.handler;
+        if (handler) connect(panel, &ui::TogglePanel::clicked, this, [this, handler] { runHandler(handler); });
+        panel->setEnabled(handler != nullptr);
+        controls.insert(panel->objectName(), panel);
+        top += 29;
+    }
+    Panel12->move(width() - 90, height() - 210);
+}
+
+void TmainForm::buildMenu() {
+    QHash<QString, QMenu*> menus;
+    for (const TopMenu& m : kTopMenus) menus.insert(QString::fromUtf8(m.name), menuBar()->addMenu(QString::fromUtf8(m.caption)));
+    for (const Navigation& n : NavigationTable()) {
+        if (n.menuItem.isEmpty()) continue;
+        QMenu* menu = menus.value(n.menu);
+        if (!menu && !n.menu.isEmpty()) {
+            for (const TopMenu& s : kQuerySubmenus)
+                if (n.menu == QLatin1String(s.name)) menu = menus.value(QStringLiteral("N5"))->addMenu(QString::fromUtf8(s.caption));
+            menus.insert(n.menu, menu);
+        }
+        QAction* action = menu ? menu->addAction(n.menuCaption) : menuBar()->addAction(n.menuCaption);
+        action->setObjectName(n.menuItem);
+        action->setEnabled(n.handler != nullptr);
+        if (n.handler) connect(action, &QAction::triggered, this, [this, h = n.handler] { runHandler(h); });
+        menuItems.insert(n.menuItem, action);
+    }
+}
+
+void TmainForm::runHandler(void (TmainForm::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+    }
+}
+
+void TmainForm::SelectCategory(const QString& panel) {
+    // No guard against choosing the chosen panel again: the same steps run again.
+    for (const Category& c : kCategories) {
+        if (!*c.subPanel) continue;
+        const QString name = QString::fromUtf8(c.panel);
+        ui::TogglePanel* p = categoryPanels.value(name);
+        QWidget* sub = subPanels.value(QString::fromUtf8(c.subPanel));
+        if (name == panel) {
+            ui::applyLook(*p, ui::chosenLook());
+            sub->move(8, 40);
+            sub->show();
+            sub->raise();
+        } else {
+            ui::applyLook(*p, ui::normalLook(ui::colors::light3D()));
+            sub->hide();
+        }
+    }
+}
+
+void TmainForm::SetPanelNormal(ui::Panel* panel) { ui::applyLook(*panel, ui::normalLook(ui::colors::light3D())); }
+
+QString TmainForm::CaptionFor(const QString& companyName) {
+    return QStringLiteral("KelvorMarbex2004  7.0版     用户名称：") + companyName;
+}
+
+void TmainForm::ShowCompanyName(const QString& companyName) {
+    setWindowTitle(CaptionFor(companyName));
+    StatusPanels[2]->setText(QStringLiteral(" 本软件使用单位：") + companyName);
+}
+
+void TmainForm::ShowOperatorName(const QString& operatorName) {
+    StatusPanels[1]->setText(QStringLiteral(" 操作人员：") + operatorName);
+}
+
+void TmainForm::ShowBackground(const QString& path, int width, int height, int mode) {
+    if (path.isEmpty() || !os::fileExists(path)) return;  // a missing picture is skipped silently
+    const QImage picture = os::loadPicture(path);
+    if (picture.isNull()) return;
+    Image5->setPixmap(QPixmap::fromImage(picture));
+    Image5->setScaledContents(mode == 2 || mode == 3);
+    Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image5->setGeometry((this->width() - width) / 2 + 85, (this->height() - height - 50) / 2, width, height);
+}
+
+void TmainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Panel12->move(width() - 90, height() - 210);
+    const int w = LoginForm ? LoginForm->FPictureWidth : 0;
+    const int h = LoginForm ? LoginForm->FPictureHeight : 0;
+    Image5->move((width() - w) / 2 + 85, (height() - h - 50) / 2);
+}
+
+void TmainForm::Panel60Click() {
+    ADODS_userinfo.open();
+    const char* columns[] = {"用户名称", "联系电话", "电子邮箱", "公司网址", "联系地址"};
+    QLineEdit* edits[] = {userinfoForm->Edit1, userinfoForm->Edit2, userinfoForm->Edit3, userinfoForm->Edit4,
+                          userinfoForm->Edit5};
+    for (int i = 0; i < 5; ++i) edits[i]->setText(ADODS_userinfo.fieldByName(QString::fromUtf8(columns[i])).asString());
+    ADODS_userinfo.close();
+    userinfoForm->ShowModal();
+}
+
+void TmainForm::Panel78Click() {
+    ui::applyLook(*Panel78, ui::chosenLook());
+    reloginForm->ComboBox1->clear();
+    reloginForm->ADODS_users.open();
+    for (reloginForm->ADODS_users.first(); !reloginForm->ADODS_users.eof(); reloginForm->ADODS_users.next())
+        reloginForm->ComboBox1->addItem(reloginForm->ADODS_users.fieldByName(QStringLiteral("职员姓名")).asString());
+    reloginForm->ADODS_users.close();
+    reloginForm->ComboBox1->setCurrentIndex(reloginForm->ComboBox1->count() > 0 ? 0 : -1);
+    reloginForm->Edit1->clear();
+    reloginForm->ShowModal();
+}
+
+void TmainForm::Button1Click() {
+    const QString help = os::programFolder() + QStringLiteral("/help.chm");
+    if (!os::fileExists(help)) {
+        ui::ShowError(QStringLiteral("帮助文件不存在！"));
+        return;
+    }
+    ui::ShellOpen(help);
+}
+
+bool TmainForm::ConfirmExit() {
+    if (!ui::Confirm(QStringLiteral("您确定退出本系统吗？"), ui::kProductCaption)) return false;
+    exitConfirmed_ = true;
+    BackupOnExit();
+    return true;
+}
+
+void TmainForm::Panel10Click() {
+    ui::applyLook(*Panel10, ui::chosenLook());
+    if (!ConfirmExit()) {
+        SetPanelNormal(Panel10);
+        return;
+    }
+    closing_ = true;
+    close();
+    if (LoginForm) LoginForm->close();
+}
+
+void TmainForm::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+    if (LoginForm) LoginForm->close();
+}

@@ -1,0 +1,4 @@
+#include "shell/progresswindows.h"
+
+ui::TtjgcForm* tjgcForm = nullptr;
+ui::TysgcForm* ysgcForm = nullptr;

@@ -1,0 +1,56 @@
+#include "shell_fixture.h"
+
+#include "common/passwords.h"
+#include "data/query.h"
+#include "shell/loginform.h"
+#include "shell/mainform.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace testing_support {
+
+void ShellTest::SetUp() {
+    DatabaseTest::SetUp();
+    messages = std::make_unique<ScriptedMessages>();
+    modal = std::make_unique<ModalHook>();
+    windows = std::make_unique<app::WindowRegistry>();
+}
+
+void ShellTest::TearDown() {
+    windows.reset();
+    modal.reset();
+    messages.reset();
+    DatabaseTest::TearDown();
+}
+
+void ShellTest::addStaff(const QString& name, const QVariant& password) {
+    db::Query q("insert into [工作人员] ([职员姓名],[操作密码]) values(:zyxm,:czmm)");
+    q.setParam("zyxm", name);
+    q.setParam("czmm", password.isNull() ? QVariant() : QVariant(HashPassword(password.toString())));
+    q.execSQL();
+}
+
+void ShellTest::addRight(const QString& name, const QString& right, const QVariant& value) {
+    db::Query q("insert into [工作人员操作权限] values(:gzry,'',:mc,:qx)");
+    q.setParam("gzry", name);
+    q.setParam("mc", right);
+    q.setParam("qx", value);
+    q.execSQL();
+}
+
+bool ShellTest::login(const QString& name, const QString& password) {
+    mainForm->hide();
+    LoginForm->FormCreate();  // the list as the window shows it after the staff added
+    const int index = LoginForm->ComboBox1->findText(name);
+    if (index >= 0) {
+        LoginForm->ComboBox1->setCurrentIndex(index);
+        LoginForm->ComboBox1Click();
+    }
+    LoginForm->Edit1->setText(password);
+    LoginForm->BitBtn1->click();
+    return mainForm->isVisible();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,27 @@
+#pragma once
+#include "app/registry.h"
+#include "support/programfixture.h"
+#include "support/scriptedui.h"
+
+#include <memory>
+
+namespace testing_support {
+
+// Every window of the program over a fresh delivered database, with message boxes
+// and modal shows scripted.
+class ShellTest : public DatabaseTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Adds a staff member with a hashed password (and no rights rows).
+    void addStaff(const QString& name, const QVariant& password);
+    void addRight(const QString& name, const QString& right, const QVariant& value);
+    // Logs in through the login window; true when the main window is shown.
+    bool login(const QString& name, const QString& password);
+
+    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<ModalHook> modal;
+    std::unique_ptr<app::WindowRegistry> windows;
+};
+
+}  // namespace testing_support
