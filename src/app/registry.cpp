@@ -2,7 +2,7 @@
 
 #include "shell/loginform.h"
 #include "shell/mainform.h"
-#include "shell/progresswindows.h"
+#include "shell/sharedwindows.h"
 #include "shell/reloginform.h"
 #include "shell/userinfoform.h"
 
@@ -21,6 +21,7 @@ WindowRegistry::WindowRegistry() {
     // The login window first (it configures the connection), the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);
+    create<report::TVornPreview>(VornPreview);
     create<ui::TysgcForm>(ysgcForm);
     create<TuserinfoForm>(userinfoForm);
     create<ui::TtjgcForm>(tjgcForm);

@@ -1,6 +1,7 @@
 #include "shell/userinfoform.h"
 
 #include "shell/mainform.h"
+#include "report/reportform.h"
 #include "ui/messagebox.h"
 
 #include <QGroupBox>
@@ -32,7 +33,11 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : ui::Form(parent) {
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    // Every printed title starts with the company name.
+    report::setCompanyNameProvider([this] { return FCompanyName; });
 }
+
+TuserinfoForm::~TuserinfoForm() { report::setCompanyNameProvider({}); }
 
 void TuserinfoForm::BitBtn1Click() {
     if (Edit1->text().trimmed().isEmpty()) {

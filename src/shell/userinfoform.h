@@ -10,6 +10,7 @@ class TuserinfoForm : public ui::Form {
     Q_OBJECT
 public:
     explicit TuserinfoForm(QWidget* parent = nullptr);
+    ~TuserinfoForm() override;
 
     QString FCompanyName;
 

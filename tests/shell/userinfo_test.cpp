@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "data/query.h"
+#include "report/reportform.h"
 #include "shell/inputmethod.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
@@ -50,6 +51,7 @@ TEST_F(UserInfoTest, SavedNameIsTrimmedAndShownAtOnce) {
     EXPECT_EQ(mainForm->windowTitle(), TmainForm::CaptionFor("新公司"));
     EXPECT_EQ(mainForm->StatusPanels[2]->text(), " 本软件使用单位：新公司");
     EXPECT_EQ(count("用户信息"), 1);
+    EXPECT_EQ(report::companyName(), "新公司") << "printed titles start with the saved name";
 }
 
 TEST_F(UserInfoTest, EmptyNameIsRefusedAndNothingIsWritten) {

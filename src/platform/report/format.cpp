@@ -1,5 +1,7 @@
 #include "report/format.h"
 
+#include "common/format.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -118,38 +120,7 @@ bool isValidFormat(const QString& format) {
 }
 
 QString formatFixed(double value, int decimals) {
-    if (!std::isfinite(value)) return QString::number(value);
-    // The value's 15 significant digits d0.d1...d14 × 10^exponent, as a user sees it.
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    std::string digits(1, buffer[0]);
-    digits.append(buffer + 2, 14);
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-
-    // Keep the digits down to the last decimal, then round half away from zero.
-    const int keep = exponent + 1 + decimals;
-    std::string kept;
-    if (keep >= 0) {
-        kept = digits.substr(0, std::size_t(std::min(keep, 15)));
-        kept.resize(std::size_t(keep), '0');
-        if (keep < 15 && digits[std::size_t(keep)] >= '5') {
-            int i = int(kept.size()) - 1;
-            for (; i >= 0 && kept[std::size_t(i)] == '9'; --i) kept[std::size_t(i)] = '0';
-            if (i >= 0)
-                ++kept[std::size_t(i)];
-            else
-                kept.insert(kept.begin(), '1');
-        }
-    }
-    const std::size_t first = kept.find_first_not_of('0');
-    const bool zero = first == std::string::npos;
-    kept = zero ? std::string() : kept.substr(first);
-    if (kept.size() < std::size_t(decimals) + 1) kept.insert(0, std::size_t(decimals) + 1 - kept.size(), '0');
-
-    QString out = QString::fromLatin1(kept.data(), qsizetype(kept.size() - std::size_t(decimals)));
-    if (decimals > 0) out += QLatin1Char('.') + QString::fromLatin1(kept.data() + kept.size() - decimals, decimals);
-    if (value < 0 && !zero) out.prepend(QLatin1Char('-'));
-    return out;
+    return FormatFloat(decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0')), value);
 }
 
 QString formatGeneral(double value) {

@@ -1,4 +1,0 @@
-#include "shell/progresswindows.h"
-
-ui::TtjgcForm* tjgcForm = nullptr;
-ui::TysgcForm* ysgcForm = nullptr;
