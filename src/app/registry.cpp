@@ -17,7 +17,12 @@ void WindowRegistry::create(Global*& global) {
     });
 }
 
+// The subsystems' openers, registered before the main window builds its controls.
+static void RegisterOpeners() {
+}
+
 WindowRegistry::WindowRegistry() {
+    RegisterOpeners();
     // The login window first (it configures the connection), the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);

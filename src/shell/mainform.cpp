@@ -86,84 +86,83 @@ private:
 }  // namespace
 
 const QList<TmainForm::Navigation>& TmainForm::NavigationTable() {
-    using M = TmainForm;
     static const QList<Navigation> table = {
-        {"BitBtn1", "往来单位设置", "N1", "N11", "往来单位设置", "Panel18", "往来单位设置", nullptr},
-        {"BitBtn2", "货品档案设置", "N1", "N13", "货品档案设置", "Panel18", "货品档案设置", nullptr},
-        {"BitBtn3", "仓库设置", "N1", "N14", "仓库设置", "Panel18", "仓库设置", nullptr},
-        {"BitBtn4", "工作人员设置", "N1", "N15", "工作人员设置", "Panel18", "工作人员设置", nullptr},
-        {"BitBtn5", "银行帐户设置", "N1", "N16", "银行帐户设置", "Panel18", "银行帐户设置", nullptr},
-        {"BitBtn6", "费用类型设置", "N1", "N17", "费用类型设置", "Panel18", "费用类型设置", nullptr},
-        {"BitBtn7", "其它收入设置", "N1", "N9", "其它收入设置", "Panel18", "其它收入设置", nullptr},
-        {"BitBtn8", "期初库存设置", "N1", "N12", "期初库存设置", "Panel18", "期初库存设置", nullptr},
-        {"BitBtn34", "采购订货", "N74", "N75", "采购订货管理", "Panel15", "采购订货管理", nullptr},
-        {"BitBtn35", "采购收货", "N74", "N76", "采购收货管理", "Panel15", "采购收货管理", nullptr},
-        {"BitBtn36", "入库管理", "N74", "N77", "采购入库管理", "Panel15", "采购入库管理", nullptr},
-        {"BitBtn37", "采购付款", "N74", "N78", "采购付款管理", "Panel15", "采购付款管理", nullptr},
-        {"BitBtn9", "报价单管理", "N3", "N18", "报价单管理", "Panel27", "销售报价单管理", nullptr},
-        {"BitBtn10", "销售订单管理", "N3", "N19", "销售订单管理", "Panel27", "销售订单管理", nullptr},
-        {"BitBtn11", "销售开单管理", "N3", "N20", "销售开单管理", "Panel27", "销售开单管理", nullptr},
-        {"BitBtn12", "销售收款管理", "N3", "N21", "销售收款管理", "Panel27", "销售收款管理", nullptr},
-        {"BitBtn22", "入库管理", "N4", "N22", "入库管理", "Panel33", "货品入库管理", nullptr},
-        {"BitBtn23", "出库管理", "N4", "N23", "出库管理", "Panel33", "货品出库管理", nullptr},
-        {"BitBtn24", "退库管理", "N4", "N24", "退库管理", "Panel33", "货品退库管理", nullptr},
-        {"BitBtn25", "借出归还", "N4", "N25", "借出归还", "Panel33", "货品借出与归还管理", nullptr},
-        {"BitBtn26", "货品调库", "N4", "N26", "货品调库", "Panel33", "货品调库管理", nullptr},
-        {"BitBtn27", "盘点清理", "N4", "N27", "盘点清理", "Panel33", "货品盘点清理管理", nullptr},
-        {"BitBtn28", "一般费用", "N2", "N28", "一般费用", "Panel41", "一般费用管理", nullptr},
-        {"BitBtn29", "其它收入", "N2", "N29", "其它收入", "Panel41", "其它收入管理", nullptr},
-        {"BitBtn30", "应付帐款", "N2", "N30", "应付帐款", "Panel41", "应付帐款管理", nullptr},
-        {"BitBtn31", "应收帐款", "N2", "N31", "应收帐款", "Panel41", "应收帐款管理", nullptr},
-        {"BitBtn32", "银行结算", "N2", "N32", "银行结算", "Panel41", "银行结算管理", nullptr},
-        {"BitBtn33", "现金结算", "N2", "N56", "现金结算", "Panel41", "现金结算管理", nullptr},
-        {"Panel50", "仓库库存查询", "N5", "N33", "仓库库存查询", "Panel48", "仓库库存查询", nullptr},
+        {"BitBtn1", "往来单位设置", "N1", "N11", "往来单位设置", "Panel18", "往来单位设置", "BitBtn1Click"},
+        {"BitBtn2", "货品档案设置", "N1", "N13", "货品档案设置", "Panel18", "货品档案设置", "BitBtn2Click"},
+        {"BitBtn3", "仓库设置", "N1", "N14", "仓库设置", "Panel18", "仓库设置", "BitBtn3Click"},
+        {"BitBtn4", "工作人员设置", "N1", "N15", "工作人员设置", "Panel18", "工作人员设置", "BitBtn4Click"},
+        {"BitBtn5", "银行帐户设置", "N1", "N16", "银行帐户设置", "Panel18", "银行帐户设置", "BitBtn5Click"},
+        {"BitBtn6", "费用类型设置", "N1", "N17", "费用类型设置", "Panel18", "费用类型设置", "BitBtn6Click"},
+        {"BitBtn7", "其它收入设置", "N1", "N9", "其它收入设置", "Panel18", "其它收入设置", "BitBtn7Click"},
+        {"BitBtn8", "期初库存设置", "N1", "N12", "期初库存设置", "Panel18", "期初库存设置", "BitBtn8Click"},
+        {"BitBtn34", "采购订货", "N74", "N75", "采购订货管理", "Panel15", "采购订货管理", "BitBtn34Click"},
+        {"BitBtn35", "采购收货", "N74", "N76", "采购收货管理", "Panel15", "采购收货管理", "BitBtn35Click"},
+        {"BitBtn36", "入库管理", "N74", "N77", "采购入库管理", "Panel15", "采购入库管理", "BitBtn36Click"},
+        {"BitBtn37", "采购付款", "N74", "N78", "采购付款管理", "Panel15", "采购付款管理", "BitBtn37Click"},
+        {"BitBtn9", "报价单管理", "N3", "N18", "报价单管理", "Panel27", "销售报价单管理", "BitBtn9Click"},
+        {"BitBtn10", "销售订单管理", "N3", "N19", "销售订单管理", "Panel27", "销售订单管理", "BitBtn10Click"},
+        {"BitBtn11", "销售开单管理", "N3", "N20", "销售开单管理", "Panel27", "销售开单管理", "BitBtn11Click"},
+        {"BitBtn12", "销售收款管理", "N3", "N21", "销售收款管理", "Panel27", "销售收款管理", "BitBtn12Click"},
+        {"BitBtn22", "入库管理", "N4", "N22", "入库管理", "Panel33", "货品入库管理", "BitBtn22Click"},
+        {"BitBtn23", "出库管理", "N4", "N23", "出库管理", "Panel33", "货品出库管理", "BitBtn23Click"},
+        {"BitBtn24", "退库管理", "N4", "N24", "退库管理", "Panel33", "货品退库管理", "BitBtn24Click"},
+        {"BitBtn25", "借出归还", "N4", "N25", "借出归还", "Panel33", "货品借出与归还管理", "BitBtn25Click"},
+        {"BitBtn26", "货品调库", "N4", "N26", "货品调库", "Panel33", "货品调库管理", "BitBtn26Click"},
+        {"BitBtn27", "盘点清理", "N4", "N27", "盘点清理", "Panel33", "货品盘点清理管理", "BitBtn27Click"},
+        {"BitBtn28", "一般费用", "N2", "N28", "一般费用", "Panel41", "一般费用管理", "BitBtn28Click"},
+        {"BitBtn29", "其它收入", "N2", "N29", "其它收入", "Panel41", "其它收入管理", "BitBtn29Click"},
+        {"BitBtn30", "应付帐款", "N2", "N30", "应付帐款", "Panel41", "应付帐款管理", "BitBtn30Click"},
+        {"BitBtn31", "应收帐款", "N2", "N31", "应收帐款", "Panel41", "应收帐款管理", "BitBtn31Click"},
+        {"BitBtn32", "银行结算", "N2", "N32", "银行结算", "Panel41", "银行结算管理", "BitBtn32Click"},
+        {"BitBtn33", "现金结算", "N2", "N56", "现金结算", "Panel41", "现金结算管理", "BitBtn33Click"},
+        {"Panel50", "仓库库存查询", "N5", "N33", "仓库库存查询", "Panel48", "仓库库存查询", "Panel50Click"},
         // The document-query items call the document selector's own buttons, which check their rights.
-        {"", "", "N79", "N80", "采购订货单据查询修改", "", "", nullptr},
-        {"", "", "N79", "N81", "采购收货单据查询修改", "", "", nullptr},
-        {"", "", "N79", "N82", "采购入库单据查询修改", "", "", nullptr},
-        {"", "", "N44", "N47", "销售订单查询修改打印", "", "", nullptr},
-        {"", "", "N44", "N57", "销售单查询修改打印", "", "", nullptr},
-        {"", "", "N44", "N58", "销售收款单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N59", "入库单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N60", "出库单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N61", "退库单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N62", "借货单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N63", "还货单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N64", "调库单查询修改打印", "", "", nullptr},
-        {"", "", "N45", "N65", "盘点单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N66", "一般费用单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N67", "其它收入单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N68", "应付帐款单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N69", "应收帐款单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N70", "银行结算单查询修改打印", "", "", nullptr},
-        {"", "", "N46", "N71", "现金结算单查询修改打印", "", "", nullptr},
-        {"Panel53", "单据查询 / 修改打印", "", "", "", "Panel48", "", nullptr},
-        {"Panel21", "采购类数据 / 综合查询", "N5", "N83", "采购类数据综合查询", "Panel48", "采购类数据综合查询", nullptr},
-        {"Panel54", "销售类数据 / 综合查询", "N5", "N37", "销售类数据综合查询", "Panel48", "销售类数据综合查询", nullptr},
-        {"Panel55", "货物进出数据 / 综合查询", "N5", "N36", "货物进出类数据综合查询", "Panel48", "货物进出类数据综合查询", nullptr},
-        {"Panel56", "钱流管理数据 / 综合查询", "N5", "N39", "钱流管理类数据综合查询", "Panel48", "钱流管理类数据综合查询", nullptr},
-        {"Panel63", "销售情况日报表", "N6", "N34", "销售情况日报表", "Panel57", "销售情况日报表管理", nullptr},
-        {"Panel66", "销售情况月报表", "N6", "N35", "销售情况月报表", "Panel57", "销售情况月报表管理", nullptr},
-        {"Panel62", "货物进出日报表", "N6", "N40", "货物进出日报表", "Panel57", "货物进出日报表管理", nullptr},
-        {"Panel65", "货物进出月报表", "N6", "N41", "货物进出月报表", "Panel57", "货物进出月报表管理", nullptr},
-        {"Panel61", "钱流管理日记帐", "N6", "N42", "钱流管理日记帐", "Panel57", "钱流日记帐管理", nullptr},
-        {"Panel64", "钱流管理月记帐", "N6", "N43", "钱流管理月记帐", "Panel57", "钱流月记帐管理", nullptr},
-        {"Panel51", "仓库库存日记帐", "N6", "N38", "仓库库存日记帐", "Panel57", "仓库库存日记帐管理", nullptr},
-        {"Panel52", "仓库库存月记帐", "N6", "N72", "仓库库存月记帐", "Panel57", "仓库库存月记帐管理", nullptr},
-        {"BitBtn13", "权限设置", "N7", "N48", "权限设置", "Panel67", "权限设置", nullptr},
-        {"BitBtn14", "数据备份", "N7", "N49", "数据备份", "Panel67", "数据备份", nullptr},
-        {"BitBtn15", "数据恢复", "N7", "N50", "数据恢复", "Panel67", "数据恢复", nullptr},
-        {"BitBtn16", "数据压缩", "N7", "N51", "数据压缩", "Panel67", "数据压缩", nullptr},
-        {"BitBtn17", "数据清理", "N7", "N73", "数据清理", "Panel67", "数据清理", nullptr},
-        {"BitBtn18", "版权信息", "N8", "N52", "版权信息", "Panel73", "", nullptr},
-        {"BitBtn20", "系统介绍", "N8", "N54", "系统介绍", "Panel73", "", nullptr},
-        {"BitBtn21", "如何开始", "N8", "N55", "如何开始", "Panel73", "", nullptr},
-        {"Panel16", "背景图选择", "", "", "", "Panel12", "", nullptr},
-        {"", "", "", "N84", "输入法", "", "", nullptr},
-        {"Panel60", "用户信息", "", "", "", "", "", &M::Panel60Click},
-        {"Panel78", "换班登录", "", "", "", "", "", &M::Panel78Click},
-        {"Button1", "帮助", "", "", "", "", "", &M::Button1Click},
-        {"Panel10", "退出系统", "", "", "", "", "", &M::Panel10Click},
+        {"", "", "N79", "N80", "采购订货单据查询修改", "", "", "TdjcxxgdyForm.BitBtn17Click"},
+        {"", "", "N79", "N81", "采购收货单据查询修改", "", "", "TdjcxxgdyForm.BitBtn18Click"},
+        {"", "", "N79", "N82", "采购入库单据查询修改", "", "", "TdjcxxgdyForm.BitBtn19Click"},
+        {"", "", "N44", "N47", "销售订单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn14Click"},
+        {"", "", "N44", "N57", "销售单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn15Click"},
+        {"", "", "N44", "N58", "销售收款单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn16Click"},
+        {"", "", "N45", "N59", "入库单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn7Click"},
+        {"", "", "N45", "N60", "出库单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn8Click"},
+        {"", "", "N45", "N61", "退库单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn9Click"},
+        {"", "", "N45", "N62", "借货单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn10Click"},
+        {"", "", "N45", "N63", "还货单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn11Click"},
+        {"", "", "N45", "N64", "调库单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn12Click"},
+        {"", "", "N45", "N65", "盘点单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn13Click"},
+        {"", "", "N46", "N66", "一般费用单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn1Click"},
+        {"", "", "N46", "N67", "其它收入单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn2Click"},
+        {"", "", "N46", "N68", "应付帐款单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn3Click"},
+        {"", "", "N46", "N69", "应收帐款单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn4Click"},
+        {"", "", "N46", "N70", "银行结算单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn5Click"},
+        {"", "", "N46", "N71", "现金结算单查询修改打印", "", "", "TdjcxxgdyForm.BitBtn6Click"},
+        {"Panel53", "单据查询 / 修改打印", "", "", "", "Panel48", "", "Panel53Click"},
+        {"Panel21", "采购类数据 / 综合查询", "N5", "N83", "采购类数据综合查询", "Panel48", "采购类数据综合查询", "Panel21Click"},
+        {"Panel54", "销售类数据 / 综合查询", "N5", "N37", "销售类数据综合查询", "Panel48", "销售类数据综合查询", "Panel54Click"},
+        {"Panel55", "货物进出数据 / 综合查询", "N5", "N36", "货物进出类数据综合查询", "Panel48", "货物进出类数据综合查询", "Panel55Click"},
+        {"Panel56", "钱流管理数据 / 综合查询", "N5", "N39", "钱流管理类数据综合查询", "Panel48", "钱流管理类数据综合查询", "Panel56Click"},
+        {"Panel63", "销售情况日报表", "N6", "N34", "销售情况日报表", "Panel57", "销售情况日报表管理", "Panel63Click"},
+        {"Panel66", "销售情况月报表", "N6", "N35", "销售情况月报表", "Panel57", "销售情况月报表管理", "Panel66Click"},
+        {"Panel62", "货物进出日报表", "N6", "N40", "货物进出日报表", "Panel57", "货物进出日报表管理", "Panel62Click"},
+        {"Panel65", "货物进出月报表", "N6", "N41", "货物进出月报表", "Panel57", "货物进出月报表管理", "Panel65Click"},
+        {"Panel61", "钱流管理日记帐", "N6", "N42", "钱流管理日记帐", "Panel57", "钱流日记帐管理", "Panel61Click"},
+        {"Panel64", "钱流管理月记帐", "N6", "N43", "钱流管理月记帐", "Panel57", "钱流月记帐管理", "Panel64Click"},
+        {"Panel51", "仓库库存日记帐", "N6", "N38", "仓库库存日记帐", "Panel57", "仓库库存日记帐管理", "Panel51Click"},
+        {"Panel52", "仓库库存月记帐", "N6", "N72", "仓库库存月记帐", "Panel57", "仓库库存月记帐管理", "Panel52Click"},
+        {"BitBtn13", "权限设置", "N7", "N48", "权限设置", "Panel67", "权限设置", "BitBtn13Click"},
+        {"BitBtn14", "数据备份", "N7", "N49", "数据备份", "Panel67", "数据备份", "BitBtn14Click"},
+        {"BitBtn15", "数据恢复", "N7", "N50", "数据恢复", "Panel67", "数据恢复", "BitBtn15Click"},
+        {"BitBtn16", "数据压缩", "N7", "N51", "数据压缩", "Panel67", "数据压缩", "BitBtn16Click"},
+        {"BitBtn17", "数据清理", "N7", "N73", "数据清理", "Panel67", "数据清理", "BitBtn17Click"},
+        {"BitBtn18", "版权信息", "N8", "N52", "版权信息", "Panel73", "", "BitBtn18Click"},
+        {"BitBtn20", "系统介绍", "N8", "N54", "系统介绍", "Panel73", "", "BitBtn20Click"},
+        {"BitBtn21", "如何开始", "N8", "N55", "如何开始", "Panel73", "", "BitBtn21Click"},
+        {"Panel16", "背景图选择", "", "", "", "Panel12", "", "Panel16Click"},
+        {"", "", "", "N84", "输入法", "", "", "N84Click"},
+        {"Panel60", "用户信息", "", "", "", "", "", "Panel60Click"},
+        {"Panel78", "换班登录", "", "", "", "", "", "Panel78Click"},
+        {"Button1", "帮助", "", "", "", "", "", "Button1Click"},
+        {"Panel10", "退出系统", "", "", "", "", "", "Panel10Click"},
     };
     return table;
 }
@@ -179,6 +178,12 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ADOQ_findgzqx(kRigh
     setCentralWidget(central);
     setMinimumSize(800, 600);
 
+    // The shell's own openers; the subsystems register theirs before this window exists.
+    RegisterOpener(QStringLiteral("Panel60Click"), [this] { Panel60Click(); });
+    RegisterOpener(QStringLiteral("Panel78Click"), [this] { Panel78Click(); });
+    RegisterOpener(QStringLiteral("Button1Click"), [this] { Button1Click(); });
+    RegisterOpener(QStringLiteral("Panel10Click"), [this] { Panel10Click(); });
+
     Image5 = new QLabel(central);
     Image5->setGeometry(672, 136, 105, 105);
     Image5->setScaledContents(true);
@@ -191,7 +196,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ADOQ_findgzqx(kRigh
     Button1 = new QPushButton(QStringLiteral("帮助"), central);
     Button1->setGeometry(688, 40, 70, 25);
     controls.insert(QStringLiteral("Button1"), Button1);
-    connect(Button1, &QPushButton::clicked, this, [this] { runHandler(&TmainForm::Button1Click); });
+    connect(Button1, &QPushButton::clicked, this, [this] { RunOpener(QStringLiteral("Button1Click")); });
 
     const int widths[3] = {400, 160, 300};
     const QString texts[3] = {QStringLiteral(" KelvorMarbex2004 商业进销存管理系统"), QStringLiteral(" 操作人员:"),
@@ -223,7 +228,8 @@ void TmainForm::buildCategoryBar(QWidget* central) {
     }
     for (const Navigation& n : NavigationTable()) {
         ui::TogglePanel* panel = categoryPanels.value(n.control);
-        if (panel && n.handler) connect(panel, &ui::TogglePanel::clicked, this, [this, h = n.handler] { runHandler(h); });
+        if (panel && FindOpener(n.handler))
+            connect(panel, &ui::TogglePanel::clicked, this, [this, h = n.handler] { RunOpener(h); });
         if (panel) controls.insert(n.control, panel);
     }
     Panel10 = categoryPanels.value(QStringLiteral("Panel10"));
@@ -266,16 +272,18 @@ void TmainForm::buildSubPanels(QWidget* central) {
                 ui::TogglePanel* panel = tiles ? new Tile(n->caption, QColor(70, 130, 200), inner)
                                                : new ui::TogglePanel(n->caption, inner);
                 if (!tiles) ui::applyLook(*panel, ui::normalLook(ui::colors::light3D()));
-                if (n->handler) connect(panel, &ui::TogglePanel::clicked, this, [this, h = n->handler] { runHandler(h); });
+                if (FindOpener(n->handler))
+                    connect(panel, &ui::TogglePanel::clicked, this, [this, h = n->handler] { RunOpener(h); });
                 control = panel;
             } else {
                 auto* button = new QPushButton(n->caption, inner);
-                if (n->handler) connect(button, &QPushButton::clicked, this, [this, h = n->handler] { runHandler(h); });
+                if (FindOpener(n->handler))
+                    connect(button, &QPushButton::clicked, this, [this, h = n->handler] { RunOpener(h); });
                 control = button;
             }
             control->setObjectName(n->control);
             control->setGeometry(8, top, itemWidth, itemHeight);
-            control->setEnabled(n->handler != nullptr);
+            control->setEnabled(bool(FindOpener(n->handler)));
             controls.insert(n->control, control);
             top += itemHeight + spacing;
         }
@@ -300,11 +308,9 @@ void TmainForm::buildCorner(QWidget* central) {
         panel->setObjectName(QString::fromUtf8(c.panel));
         panel->setGeometry(3, top, 71, 22);
         ui::makePressPanel(panel);
-        void (TmainForm::*handler)() = nullptr;
-        for (const Navigation& n : NavigationTable())
-            if (n.control == QLatin1String(c.sameAs)) handler = n.handler;
-        if (handler) connect(panel, &ui::TogglePanel::clicked, this, [this, handler] { runHandler(handler); });
-        panel->setEnabled(handler != nullptr);
+        const QString handler = QString::fromUtf8(c.sameAs) + QStringLiteral("Click");
+        if (FindOpener(handler)) connect(panel, &ui::TogglePanel::clicked, this, [this, handler] { RunOpener(handler); });
+        panel->setEnabled(bool(FindOpener(handler)));
         controls.insert(panel->objectName(), panel);
         top += 29;
     }
@@ -324,15 +330,28 @@ void TmainForm::buildMenu() {
         }
         QAction* action = menu ? menu->addAction(n.menuCaption) : menuBar()->addAction(n.menuCaption);
         action->setObjectName(n.menuItem);
-        action->setEnabled(n.handler != nullptr);
-        if (n.handler) connect(action, &QAction::triggered, this, [this, h = n.handler] { runHandler(h); });
+        action->setEnabled(bool(FindOpener(n.handler)));
+        if (FindOpener(n.handler)) connect(action, &QAction::triggered, this, [this, h = n.handler] { RunOpener(h); });
         menuItems.insert(n.menuItem, action);
     }
 }
 
-void TmainForm::runHandler(void (TmainForm::*handler)()) {
+namespace {
+QHash<QString, TmainForm::Opener>& openers() {
+    static QHash<QString, TmainForm::Opener> table;
+    return table;
+}
+}  // namespace
+
+void TmainForm::RegisterOpener(const QString& handler, Opener opener) { openers().insert(handler, std::move(opener)); }
+
+TmainForm::Opener TmainForm::FindOpener(const QString& handler) { return openers().value(handler); }
+
+void TmainForm::RunOpener(const QString& handler) {
+    const Opener opener = FindOpener(handler);
+    if (!opener) return;
     try {
-        (this->*handler)();
+        opener();
     } catch (const db::Error& e) {
         ui::ShowError(e.message());
     }

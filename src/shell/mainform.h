@@ -34,9 +34,17 @@ public:
         QString menuCaption;
         QString subPanel;     // the sub-panel holding the control
         QString right;        // empty: no rights check
-        void (TmainForm::*handler)() = nullptr;
+        QString handler;      // "BitBtn1Click": the opener run by the control and the menu item
     };
     static const QList<Navigation>& NavigationTable();
+
+    // The openers, by handler name. Each subsystem registers the openers of its windows
+    // before the main window is created; a row without one is present and disabled.
+    using Opener = std::function<void()>;
+    static void RegisterOpener(const QString& handler, Opener opener);
+    static Opener FindOpener(const QString& handler);
+    // Runs an opener as its control would: a data-access failure is told to the operator.
+    void RunOpener(const QString& handler);
 
     // Category bar.
     ui::Panel* Panel1;
@@ -84,7 +92,6 @@ private:
     void buildSubPanels(QWidget* central);
     void buildMenu();
     void buildCorner(QWidget* central);
-    void runHandler(void (TmainForm::*handler)());
     // The exit question; true when the program ends.
     bool ConfirmExit();
 

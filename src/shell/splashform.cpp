@@ -10,7 +10,11 @@
 
 TsplashForm* splashForm = nullptr;
 
+// The pictures are compiled into the shell library; a static library registers them by hand.
+static void registerAssets() { Q_INIT_RESOURCE(assets); }
+
 TsplashForm::TsplashForm(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    registerAssets();
     setFixedSize(500, 228);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 500, 228);

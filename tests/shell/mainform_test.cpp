@@ -29,13 +29,13 @@ TEST_F(MainFormTest, EveryNavigationRowIsPresentAndOnlyBuiltOnesAreEnabled) {
         if (!n.control.isEmpty()) {
             QWidget* control = mainForm->controls.value(n.control);
             ASSERT_NE(control, nullptr) << n.control.toStdString();
-            EXPECT_EQ(control->isEnabled(), n.handler != nullptr) << n.control.toStdString();
+            EXPECT_EQ(control->isEnabled(), bool(TmainForm::FindOpener(n.handler))) << n.control.toStdString();
         }
         if (!n.menuItem.isEmpty()) {
             QAction* item = mainForm->menuItems.value(n.menuItem);
             ASSERT_NE(item, nullptr) << n.menuItem.toStdString();
             EXPECT_EQ(item->text(), n.menuCaption);
-            EXPECT_EQ(item->isEnabled(), n.handler != nullptr) << n.menuItem.toStdString();
+            EXPECT_EQ(item->isEnabled(), bool(TmainForm::FindOpener(n.handler))) << n.menuItem.toStdString();
         }
     }
     QStringList top;

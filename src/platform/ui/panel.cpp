@@ -72,7 +72,7 @@ void Panel::paintEvent(QPaintEvent*) {
     if (outer_ != Bevel::None) r.adjust(1, 1, -1, -1);
     drawBevel(p, r, inner_, palette());
     if (inner_ != Bevel::None) r.adjust(1, 1, -1, -1);
-    p.setPen(textColor_);
+    p.setPen(isEnabled() ? textColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.setFont(font());
     p.drawText(r.adjusted(2, 0, -2, 0), int(alignment_) | Qt::TextSingleLine, text_);
 }

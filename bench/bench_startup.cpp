@@ -1,0 +1,38 @@
+// Start-up to the login window: the registry creates every window (the login window
+// opens the database and fills its operator list) and the login window is shown.
+#include "app/registry.h"
+#include "shell/loginform.h"
+#include "support/programfixture.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void StartupToLoginWindow(benchmark::State& state) {
+    testing_support::TemporaryProgramFolder folder;
+    int windows = 0;
+    for (auto _ : state) {
+        app::WindowRegistry registry;
+        LoginForm->show();
+        QApplication::processEvents();
+        windows = registry.windowCount();
+        state.PauseTiming();
+        LoginForm->hide();
+        state.ResumeTiming();
+    }
+    state.counters["windows"] = windows;
+}
+BENCHMARK(StartupToLoginWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MBX_DELIVERED_DB")) qputenv("MBX_DELIVERED_DB", MBX_DELIVERED_DATA);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
