@@ -60,14 +60,17 @@ void TLoginForm::FormCreate() {
     // The connection string: the database beside the program, keyed with the
     // installation's password. It opens with the first query.
     db::configureMainADOC();
-    ComboBox1->clear();
-    ADODS_users.open();
-    for (ADODS_users.first(); !ADODS_users.eof(); ADODS_users.next())
-        ComboBox1->addItem(ADODS_users.fieldByName(QStringLiteral("职员姓名")).asString());
-    ADODS_users.close();
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    FillOperatorList(ComboBox1, ADODS_users);
     FOperatorName = ComboBox1->currentText();
     Edit1->clear();
+}
+
+void FillOperatorList(QComboBox* list, db::Query& users) {
+    list->clear();
+    users.open();
+    for (users.first(); !users.eof(); users.next()) list->addItem(users.fieldByName(QStringLiteral("职员姓名")).asString());
+    users.close();
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
 void TLoginForm::ComboBox1Click() {

@@ -41,3 +41,7 @@ protected:
 };
 
 extern TLoginForm* LoginForm;
+
+// Fills an operator list with every staff name in table order and chooses the first
+// (the login and the shift-change windows).
+void FillOperatorList(QComboBox* list, db::Query& users);

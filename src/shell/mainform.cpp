@@ -421,12 +421,7 @@ void TmainForm::Panel60Click() {
 
 void TmainForm::Panel78Click() {
     ui::applyLook(*Panel78, ui::chosenLook());
-    reloginForm->ComboBox1->clear();
-    reloginForm->ADODS_users.open();
-    for (reloginForm->ADODS_users.first(); !reloginForm->ADODS_users.eof(); reloginForm->ADODS_users.next())
-        reloginForm->ComboBox1->addItem(reloginForm->ADODS_users.fieldByName(QStringLiteral("职员姓名")).asString());
-    reloginForm->ADODS_users.close();
-    reloginForm->ComboBox1->setCurrentIndex(reloginForm->ComboBox1->count() > 0 ? 0 : -1);
+    FillOperatorList(reloginForm->ComboBox1, reloginForm->ADODS_users);
     reloginForm->Edit1->clear();
     reloginForm->ShowModal();
 }

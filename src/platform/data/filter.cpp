@@ -1,6 +1,7 @@
 #include "data/filter.h"
 
 #include "data/error.h"
+#include "data/values.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,20 +11,6 @@
 namespace db {
 namespace {
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Bool:
-            return true;
-        default:
-            return false;
-    }
-}
 
 QString asText(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -34,10 +21,10 @@ QString asText(const QVariant& v) {
 // <0, 0, >0; nullopt when the two cannot be compared (a Null, or a text that is no number).
 std::optional<int> compareValues(const QVariant& field, const QVariant& value) {
     if (field.isNull() || !field.isValid() || value.isNull() || !value.isValid()) return std::nullopt;
-    if (isNumber(field) || isNumber(value)) {
+    if (isNumeric(field) || isNumeric(value)) {
         bool okA = true, okB = true;
-        const double a = isNumber(field) ? field.toDouble() : field.toString().trimmed().toDouble(&okA);
-        const double b = isNumber(value) ? value.toDouble() : value.toString().trimmed().toDouble(&okB);
+        const double a = isNumeric(field) ? field.toDouble() : field.toString().trimmed().toDouble(&okA);
+        const double b = isNumeric(value) ? value.toDouble() : value.toString().trimmed().toDouble(&okB);
         if (!okA || !okB) return std::nullopt;
         return a < b ? -1 : (a > b ? 1 : 0);
     }
@@ -46,7 +33,7 @@ std::optional<int> compareValues(const QVariant& field, const QVariant& value) {
 }
 
 QString quoted(const QVariant& v) {
-    if (isNumber(v)) return v.toString();
+    if (isNumeric(v)) return v.toString();
     QString text = asText(v);
     text.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + text + QLatin1Char('\'');

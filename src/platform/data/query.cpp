@@ -2,6 +2,7 @@
 
 #include "data/statement.h"
 #include "data/transaction.h"
+#include "data/values.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -51,13 +52,6 @@ QString bare(const QString& name) {
 
 QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
-bool isNumeric(const QVariant& v) {
-    const int t = v.typeId();
-    return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double || t == QMetaType::Bool ||
-           t == QMetaType::ULongLong || t == QMetaType::UInt || t == QMetaType::Float;
-}
-
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 // Order for sorting: Null first, numbers by value, texts in code order.
 int compareForSort(const QVariant& a, const QVariant& b) {

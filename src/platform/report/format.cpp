@@ -1,5 +1,7 @@
 #include "report/format.h"
 
+#include "data/values.h"
+
 #include "common/format.h"
 
 #include <QDate>
@@ -78,19 +80,6 @@ QString formatDate(const QDate& date, const QString& format) {
     return out;
 }
 
-bool isNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QDate toDate(const QVariant& value) {
     switch (value.typeId()) {
@@ -133,7 +122,7 @@ QString formatValue(const QVariant& value, const QString& format) {
     if (format.isEmpty()) return asItStands(value);
 
     if (const int decimals = fixedDecimals(format); decimals >= 0) {
-        if (isNumber(value)) return formatFixed(value.toDouble(), decimals);
+        if (db::isNumeric(value)) return formatFixed(value.toDouble(), decimals);
         bool ok = false;
         const double number = value.toString().trimmed().toDouble(&ok);
         return ok ? formatFixed(number, decimals) : value.toString();

@@ -1,5 +1,7 @@
 #include "ui/querymodel.h"
 
+#include "data/values.h"
+
 #include "common/format.h"
 #include "data/query.h"
 
@@ -12,17 +14,6 @@ QString normalized(QString name) {
     return name.toCaseFolded();
 }
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: return true;
-        default: return false;
-    }
-}
 
 QString formatted(const QVariant& v, const QString& format) {
     if (format.compare(QLatin1String("yyyy-mm-dd"), Qt::CaseInsensitive) == 0) {
@@ -136,7 +127,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole: return rawValue(index.row(), index.column());
         case Qt::TextAlignmentRole: {
             // Numbers stand right-aligned, as a grid's number fields do.
-            const bool number = isNumber(rawValue(index.row(), index.column())) && !masks_.contains(fieldKey(index.column()));
+            const bool number = db::isNumeric(rawValue(index.row(), index.column())) && !masks_.contains(fieldKey(index.column()));
             return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }
         case Qt::BackgroundRole: {
