@@ -1,5 +1,7 @@
 #include "report/preview.h"
 
+#include "ui/messagebox.h"
+
 #include "report/painter.h"
 #include "ui/modal.h"
 
@@ -327,8 +329,9 @@ void TVornPreview::ToolButton10Click() { runPageSetup(printer_, this); }
 
 void TVornPreview::ToolButton11Click() {
     if (!runPrintDialog(printer_, this)) return;
+    // A printer that cannot start is told to the operator, never taken for a printout.
     if (!printDocument(QRPreview1->document(), printer_))
-        qWarning("print preview: the printer %s did not start", qPrintable(printer_.printerName()));
+        ui::ShowError(QStringLiteral("打印机无法开始打印，请检查打印机和页面设置后重试。"));
 }
 
 void TVornPreview::BitBtn1Click() { close(); }

@@ -2,6 +2,7 @@
 #include "report/preview.h"
 #include "report/reportform.h"
 #include "support/programfixture.h"
+#include "support/scriptedui.h"
 #include "platform/report/samplereport.h"
 
 #include <QApplication>
@@ -225,6 +226,22 @@ TEST_F(PreviewTest, FitButtonsFitThePage) {
     control->setPageNumber(0);
     control->setPageNumber(5);
     EXPECT_EQ(control->pageNumber(), 1);
+}
+
+TEST_F(PreviewTest, PrinterThatCannotStartIsToldToTheOperator) {
+    SampleReportForm form;
+    TVornPreview* preview = print(form);
+    ASSERT_NE(preview, nullptr);
+    setPrintDialogHook([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("/nonexistent-folder/print.pdf");
+        return true;
+    });
+    testing_support::ScriptedMessages messages;
+    preview->ToolButton11->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.last().kind, ui::MessageKind::Error);
+    setPrintDialogHook({});
 }
 
 TEST_F(PreviewTest, PageSetupAndPrintGoThroughTheirHooks) {
