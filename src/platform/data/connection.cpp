@@ -36,6 +36,31 @@ void Connection::open(const QString& path, const QString& password) {
     // One self-contained file: the rollback journal lives only during a write.
     exec(QStringLiteral("pragma journal_mode=delete; pragma synchronous=full; pragma foreign_keys=off;"));
     sqlite3_busy_timeout(handle_, 5000);
+    installFunctions();
+}
+
+namespace {
+void callNumberFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    auto function = reinterpret_cast<Connection::NumberFunction>(sqlite3_user_data(context));
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context, function(sqlite3_value_double(args[0]), sqlite3_value_int(args[1])));
+}
+}  // namespace
+
+void Connection::addFunction(const QString& name, NumberFunction function) {
+    for (const auto& f : functions_)
+        if (f.first == name) return;
+    functions_.append({name, function});
+    if (handle_) installFunctions();
+}
+
+void Connection::installFunctions() {
+    for (const auto& f : functions_)
+        sqlite3_create_function_v2(handle_, f.first.toUtf8().constData(), 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   reinterpret_cast<void*>(f.second), callNumberFunction, nullptr, nullptr, nullptr);
 }
 
 void Connection::close() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "data/error.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -38,6 +40,12 @@ public:
     sqlite3* handle() const { return handle_; }
     QString lastError() const;
 
+    // A scalar SQL function of one number and one integer, such as a rounding rule, so
+    // that a set-wise statement computes each row exactly as the program would. Kept
+    // across reopening.
+    using NumberFunction = double (*)(double, int);
+    void addFunction(const QString& name, NumberFunction function);
+
     // Transactions: nested levels use savepoints. Prefer db::Transaction.
     void begin();
     void commit();
@@ -50,6 +58,8 @@ private:
     QString configuredPath_;
     QString configuredPassword_;
     int depth_ = 0;
+    QList<QPair<QString, NumberFunction>> functions_;
+    void installFunctions();
 };
 
 // The one connection of the program, used by every query of every window.
