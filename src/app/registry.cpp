@@ -1,10 +1,36 @@
 #include "app/registry.h"
 
+#include "masterfiles/addjhhrform.h"
+#include "masterfiles/ckszform.h"
+#include "masterfiles/ckszsingleform.h"
+#include "masterfiles/fylxfirstform.h"
+#include "masterfiles/fylxform.h"
+#include "masterfiles/gzryform.h"
+#include "masterfiles/goodsopeners.h"
+#include "masterfiles/gzrysingleform.h"
+#include "masterfiles/jhhrform.h"
+#include "masterfiles/openers.h"
+#include "masterfiles/teditlbform.h"
+#include "masterfiles/thpdacxform.h"
+#include "masterfiles/thpdaform.h"
+#include "masterfiles/thpdareportform.h"
+#include "masterfiles/thpdasingleform.h"
+#include "masterfiles/tqckcform.h"
+#include "masterfiles/tqckcreportform.h"
+#include "masterfiles/tqckcsingleform.h"
+#include "masterfiles/wldwcxform.h"
+#include "masterfiles/wldwform.h"
+#include "masterfiles/wldwreportform.h"
+#include "masterfiles/wldwsingleform.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/reloginform.h"
 #include "shell/userinfoform.h"
+#include "stock/openers.h"
+#include "stock/thprkform.h"
+#include "stock/thprkreportform.h"
+#include "stock/txsddsingleform.h"
 
 namespace app {
 
@@ -19,6 +45,9 @@ void WindowRegistry::create(Global*& global) {
 
 // The subsystems' openers, registered before the main window builds its controls.
 static void RegisterOpeners() {
+    RegisterMasterFileOpeners();
+    RegisterStockOpeners();
+    RegisterGoodsOpeners();
 }
 
 WindowRegistry::WindowRegistry() {
@@ -26,11 +55,34 @@ WindowRegistry::WindowRegistry() {
     // The login window first (it configures the connection), the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);
+    create<TWldwForm>(wldwForm);
+    create<TwldwsingleForm>(wldwsingleForm);
+    create<TwldwreportForm>(wldwreportForm);
     create<report::TVornPreview>(VornPreview);
+    create<ThpdaForm>(hpdaForm);
+    create<ThpdasingleForm>(hpdasingleForm);
+    create<ThpdareportForm>(hpdareportForm);
+    create<TckszForm>(ckszForm);
+    create<TckszsingleForm>(ckszsingleForm);
+    create<TfylxForm>(fylxForm);
+    create<TfylxFirstForm>(fylxFirstForm);
+    create<TgzryForm>(gzryForm);
+    create<TgzrysingleForm>(gzrysingleForm);
+    create<TqckcForm>(qckcForm);
+    create<TqckcsingleForm>(qckcsingleForm);
+    create<TqckcreportForm>(qckcreportForm);
+    create<TxsddsingleForm>(xsddsingleForm);
+    create<ThprkForm>(hprkForm);
+    create<ThprkreportForm>(hprkreportForm);
+    create<TjhhrForm>(jhhrForm);
+    create<TAddJhhrForm>(AddJhhrForm);
+    create<ThpdacxForm>(hpdacxForm);
     create<ui::TysgcForm>(ysgcForm);
     create<TuserinfoForm>(userinfoForm);
     create<ui::TtjgcForm>(tjgcForm);
     create<TreloginForm>(reloginForm);
+    create<TwldwcxForm>(wldwcxForm);
+    create<TeditlbForm>(editlbForm);
 }
 
 WindowRegistry::~WindowRegistry() {
