@@ -14,11 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-// An empty text is written and compared as '' (never Null), so an empty key is a key.
-QString nonNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-}  // namespace
-
 bool ConfirmDelete(db::Query& dataSet, const std::function<void()>& alsoDelete) {
     if (!dataSet.isOpen() || dataSet.isEmpty()) return false;
     if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return false;
@@ -123,7 +118,8 @@ bool CrudEntryDialog::PrepareModify(const QString& caption, db::Query& row) {
 }
 
 QVariant CrudEntryDialog::ParamValue(const EntryField& field, const QString& text) const {
-    return nonNull(field.trim ? text.trimmed() : text);
+    // An empty text is written as '' (not Null), so an empty key is a key like any other.
+    return field.trim ? text.trimmed() : text;
 }
 
 QString CrudEntryDialog::WriteSql() const { return FAddMode == 1 ? spec.insertSql : spec.updateSql; }
@@ -142,7 +138,7 @@ bool CrudEntryDialog::Save() {
     try {
         if (FAddMode == 1) {
             for (const UniqueKey& u : spec.unique) {
-                const QString value = nonNull(controlText(u.control).trimmed());
+                const QString value = controlText(u.control).trimmed();
                 if (u.skipWhenEmpty && value.isEmpty()) continue;
                 db::Query find(u.sql);
                 find.setParam(u.param, value);

@@ -117,6 +117,8 @@ const std::vector<SimpleList>& simpleLists() {
     return lists;
 }
 
+void PrintTo(const SimpleList& l, std::ostream* os) { *os << l.name; }
+
 class SimpleListTest : public CrudListTest, public testing::WithParamInterface<SimpleList> {};
 
 TEST_P(SimpleListTest, AddsRefusesAndDeletesThroughItsWindows) {
