@@ -25,6 +25,14 @@ std::optional<GoodsItem> firstItem(db::Query& q) {
 
 }  // namespace
 
+bool FindsRow(db::Query& lookup) {
+    lookup.close();
+    lookup.open();
+    const bool found = !lookup.isEmpty();
+    lookup.close();
+    return found;
+}
+
 QStringList GoodsTypeNames() {
     db::Query q(QStringLiteral("select [商品类型] from [商品类型]"));
     return firstColumn(q);

@@ -7,6 +7,13 @@
 
 #include <optional>
 
+namespace db {
+class Query;
+}
+
+// Runs a look-up whose parameters are set: whether it returns a row. Leaves it closed.
+bool FindsRow(db::Query& lookup);
+
 struct GoodsItem {
     QString code;  // [商品编号]
     GoodsTriple goods;

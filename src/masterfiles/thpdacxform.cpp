@@ -1,6 +1,7 @@
 #include "masterfiles/thpdacxform.h"
 
 #include "masterfiles/dropdowncombo.h"
+#include "masterfiles/goodscascade.h"
 #include "masterfiles/goodslookup.h"
 #include "masterfiles/thpdaform.h"
 #include "ui/messagebox.h"
@@ -81,18 +82,9 @@ void ThpdacxForm::Reset() {
     RadioButton5->setChecked(true);
 }
 
-void ThpdacxForm::ComboBox1DropDown() { SetComboItems(ComboBox1, GoodsTypeNames()); }
-
-void ThpdacxForm::ComboBox2DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    SetComboItems(ComboBox2, type.isEmpty() ? QStringList() : GoodsNamesOfType(type));
-}
-
-void ThpdacxForm::ComboBox3DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    const QString name = ComboBox2->currentText().trimmed();
-    SetComboItems(ComboBox3, type.isEmpty() || name.isEmpty() ? QStringList() : GoodsModelsOf(type, name));
-}
+void ThpdacxForm::ComboBox1DropDown() { FillGoodsTypeList(ComboBox1); }
+void ThpdacxForm::ComboBox2DropDown() { FillGoodsNameList(ComboBox2, ComboBox1); }
+void ThpdacxForm::ComboBox3DropDown() { FillGoodsModelList(ComboBox3, ComboBox1, ComboBox2); }
 
 void ThpdacxForm::BitBtn1Click() {
     const std::optional<db::Filter> filter = BuildConditionFilter(conditions_, TextMatch::Strict);

@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "masterfiles/crudlist.h"
+#include "masterfiles/goodslookup.h"
 #include "masterfiles/goodstypetree.h"
 #include "masterfiles/teditlbform.h"
 #include "masterfiles/thpdacxform.h"
@@ -175,12 +176,8 @@ void ThpdaForm::BitBtn9Click() {
     }
     const int id = NodeData(node).id;
     try {
-        ADOQ_findsp.close();
         ADOQ_findsp.setParam(QStringLiteral("fjd"), id);
-        ADOQ_findsp.open();
-        const bool hasGoods = !ADOQ_findsp.isEmpty();
-        ADOQ_findsp.close();
-        if (hasGoods) {
+        if (FindsRow(ADOQ_findsp)) {
             ui::ShowError(QStringLiteral("该类型下有货品信息，不能删除！"));
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "data/transaction.h"
 #include "masterfiles/goodsledger.h"
+#include "masterfiles/goodslookup.h"
 #include "masterfiles/goodstypetree.h"
 #include "masterfiles/numberfield.h"
 #include "masterfiles/thpdaform.h"
@@ -108,12 +109,8 @@ void ThpdasingleForm::BitBtn1Click() {
     ThpdaForm* list = hpdaForm;
     try {
         if (FAddMode == 1 && !code.isEmpty()) {
-            ADOQ_findspbh.close();
             ADOQ_findspbh.setParam(QStringLiteral("spbh"), code);
-            ADOQ_findspbh.open();
-            const bool taken = !ADOQ_findspbh.isEmpty();
-            ADOQ_findspbh.close();
-            if (taken) {
+            if (FindsRow(ADOQ_findspbh)) {
                 ui::ShowError(QStringLiteral("存在与其它商品相同的编号！"));
                 Edit1->clear();
                 Edit1->setFocus();

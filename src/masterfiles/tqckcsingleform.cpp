@@ -2,6 +2,7 @@
 
 #include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
+#include "masterfiles/goodscascade.h"
 #include "masterfiles/goodslookup.h"
 #include "masterfiles/numberfield.h"
 #include "masterfiles/thpdaform.h"
@@ -96,18 +97,9 @@ void TqckcsingleForm::SetIdentityEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
-void TqckcsingleForm::ComboBox1DropDown() { SetComboItems(ComboBox1, GoodsTypeNames()); }
-
-void TqckcsingleForm::ComboBox2DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    SetComboItems(ComboBox2, type.isEmpty() ? QStringList() : GoodsNamesOfType(type));
-}
-
-void TqckcsingleForm::ComboBox3DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    const QString name = ComboBox2->currentText().trimmed();
-    SetComboItems(ComboBox3, type.isEmpty() || name.isEmpty() ? QStringList() : GoodsModelsOf(type, name));
-}
+void TqckcsingleForm::ComboBox1DropDown() { FillGoodsTypeList(ComboBox1); }
+void TqckcsingleForm::ComboBox2DropDown() { FillGoodsNameList(ComboBox2, ComboBox1); }
+void TqckcsingleForm::ComboBox3DropDown() { FillGoodsModelList(ComboBox3, ComboBox1, ComboBox2); }
 
 void TqckcsingleForm::ComboBox4DropDown() {
     db::Query names(QStringLiteral("select [仓库名称] from [仓库设置]"));
@@ -186,15 +178,11 @@ void TqckcsingleForm::BitBtn1Click() {
         entry.purchasePrice = goods->purchasePrice;
         entry.salesPrice = goods->salesPrice;
         if (FAddMode == 1) {
-            ADOQ_findsame.close();
             ADOQ_findsame.setParam(QStringLiteral("splx"), entry.goods.type);
             ADOQ_findsame.setParam(QStringLiteral("spmc"), entry.goods.name);
             ADOQ_findsame.setParam(QStringLiteral("spxh"), entry.goods.model);
             ADOQ_findsame.setParam(QStringLiteral("cfck"), entry.warehouse);
-            ADOQ_findsame.open();
-            const bool exists = !ADOQ_findsame.isEmpty();
-            ADOQ_findsame.close();
-            if (exists) {
+            if (FindsRow(ADOQ_findsame)) {
                 ui::ShowNotice(QStringLiteral("该仓库已存在该商品的期初库存！"));
                 ui::setComboText(ComboBox3, QString());
                 ui::setComboText(ComboBox4, QString());
