@@ -4,14 +4,14 @@
 
 #include <QLineEdit>
 
+
 TAddJhhrForm* AddJhhrForm = nullptr;
 
 TAddJhhrForm::TAddJhhrForm(QWidget* parent) : CrudEntryDialog([] { return jhhrForm; }, parent) {
     setWindowTitle(QStringLiteral("借／还货人录入"));
     resize(300, 120);
     setEnterMode(ui::EnterMode::NextControl);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = addEdit(QStringLiteral("Edit1"));
     spec.fields = {{{}, QStringLiteral("rr"), Edit1}};
     spec.required = {{Edit1, QStringLiteral("借／还货人")}};
     spec.unique = {{QStringLiteral("select [人员] from [借还货人] where [人员]=:rr"), QStringLiteral("rr"), Edit1,

@@ -4,16 +4,15 @@
 
 #include <QLineEdit>
 
+
 TckszsingleForm* ckszsingleForm = nullptr;
 
 TckszsingleForm::TckszsingleForm(QWidget* parent) : CrudEntryDialog([] { return ckszForm; }, parent) {
     setWindowTitle(QStringLiteral("请输入要增加的仓库编号及名称"));
     resize(360, 150);
     setEnterMode(ui::EnterMode::NextControl);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit1 = addEdit(QStringLiteral("Edit1"));
+    Edit2 = addEdit(QStringLiteral("Edit2"));
     spec.fields = {{{}, QStringLiteral("ckbh"), Edit1}, {{}, QStringLiteral("ckmc"), Edit2}};
     spec.required = {{Edit2, QStringLiteral("仓库名称")}};
     // The name is checked before the code.

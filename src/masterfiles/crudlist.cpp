@@ -204,6 +204,12 @@ void CrudEntryDialog::layoutFields(const std::vector<std::pair<QString, QWidget*
     connect(cancel, &QPushButton::clicked, this, [this] { closeFromCode(); });
 }
 
+QLineEdit* CrudEntryDialog::addEdit(const QString& objectName) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    return edit;
+}
+
 void CrudEntryDialog::highlightFocusedEdits() {
     setStyleSheet(QStringLiteral("QLineEdit:focus { background-color: rgb(0, 255, 255); color: rgb(0, 0, 255); }"));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 namespace ui {
 class DataGrid;
@@ -141,6 +142,8 @@ protected:
     // row), the save and cancel buttons below; save runs Save(), cancel and Escape close.
     void layoutFields(const std::vector<std::pair<QString, QWidget*>>& rows, int columns, QPushButton*& save,
                       const QString& saveCaption, QPushButton*& cancel);
+    // A text field of the dialog, named as the window names it.
+    QLineEdit* addEdit(const QString& objectName);
     // Focus colours of the small dialogs: the focused edit cyan with blue text.
     void highlightFocusedEdits();
 

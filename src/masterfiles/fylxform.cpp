@@ -11,10 +11,7 @@ TfylxForm::TfylxForm(QWidget* parent) : CrudEntryDialog([] { return fylxFirstFor
     resize(340, 170);
     setEnterMode(ui::EnterMode::NextControl);
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3};
-    for (int i = 0; i < 3; ++i) {
-        *edits[i] = new QLineEdit(this);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    }
+    for (int i = 0; i < 3; ++i) *edits[i] = addEdit(QStringLiteral("Edit%1").arg(i + 1));
     spec.fields = {{{}, QStringLiteral("kmqm"), Edit1}, {{}, QStringLiteral("kmbh"), Edit2}, {{}, QStringLiteral("kmjm"), Edit3}};
     spec.required = {{Edit3, QStringLiteral("科目简名")}};
     layoutFields({{QStringLiteral("科目编号："), Edit2}, {QStringLiteral("科目简名："), Edit3}, {QStringLiteral("科目全名："), Edit1}},

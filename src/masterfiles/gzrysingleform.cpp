@@ -23,10 +23,7 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : CrudEntryDialog([] { return 
     resize(340, 290);
     setEnterMode(ui::EnterMode::NextControl);
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
-    for (int i = 0; i < 6; ++i) {
-        *edits[i] = new QLineEdit(this);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    }
+    for (int i = 0; i < 6; ++i) *edits[i] = addEdit(QStringLiteral("Edit%1").arg(i + 1));
     Edit6->setEchoMode(QLineEdit::Password);
     // The password column is never copied: the list holds only a mask.
     spec.fields = {{QStringLiteral("职员姓名"), QStringLiteral("zyxm"), Edit1},

@@ -13,11 +13,7 @@ TwldwsingleForm::TwldwsingleForm(QWidget* parent) : CrudEntryDialog([] { return 
     setWindowTitle(QStringLiteral("往来单位录入"));
     resize(560, 420);
     setEnterMode(ui::EnterMode::MemoAware);
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromUtf8(name));
-        return e;
-    };
+    auto edit = [this](const char* name) { return addEdit(QString::fromUtf8(name)); };
     Edit1 = edit("Edit1");
     Edit2 = edit("Edit2");
     ComboBox1 = new QComboBox(this);
