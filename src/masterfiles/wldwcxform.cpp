@@ -1,6 +1,7 @@
 #include "masterfiles/wldwcxform.h"
 
 #include "masterfiles/wldwform.h"
+#include "ui/messagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,12 @@ void TwldwcxForm::BitBtn1Click() {
     const auto filter =
         BuildConditionFilter(conditions_, CheckBox[13]->isChecked() ? TextMatch::Fuzzy : TextMatch::Strict);
     if (!filter) return;
-    ApplyConditionFilter(wldwForm->ADODS_wldw, *filter);
+    try {
+        ApplyConditionFilter(wldwForm->ADODS_wldw, *filter);
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+        return;
+    }
     wldwForm->LayoutList();
     closeFromCode();
 }

@@ -104,6 +104,21 @@ TEST_F(StaffTest, AddChecksNameAndPasswordAndCopiesTheRightsTemplate) {
               0);
 }
 
+TEST_F(StaffTest, AFailedRightsCopyAddsNobodyAndKeepsWhatWasTyped) {
+    db::Query("create temp trigger t before insert on [工作人员操作权限] when "
+              "(select count(*) from [工作人员操作权限] where [工作人员]=new.[工作人员]) = 3 "
+              "begin select raise(abort,'injected'); end")
+        .execSQL();
+    add({"张三", "007", "", "", "", "abc"});
+    EXPECT_EQ(onlyMessage(), "Marbex|injected");
+    EXPECT_FALSE(storedPassword("张三").isValid());
+    EXPECT_EQ(rightsOf("张三"), 0);
+    EXPECT_EQ(gzrysingleForm->Edit1->text(), "张三");
+    EXPECT_EQ(gzrysingleForm->Edit2->text(), "007");
+    EXPECT_TRUE(gzryForm->ADODS_gzry.isOpen()) << "the list is shown again";
+    EXPECT_EQ(connection().transactionDepth(), 0);
+}
+
 TEST_F(StaffTest, TheListNeverHoldsAPasswordHash) {
     add({"张三", "", "", "", "", "secret"});
     ASSERT_EQ(gzryForm->ADODS_gzry.recordCount(), 2);
