@@ -27,12 +27,3 @@ void StartupToLoginWindow(benchmark::State& state) {
 BENCHMARK(StartupToLoginWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MBX_DELIVERED_DB")) qputenv("MBX_DELIVERED_DB", MBX_DELIVERED_DATA);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

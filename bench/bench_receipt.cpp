@@ -1,0 +1,156 @@
+// Saving a 100-line goods receipt dated 300 days back into a ledger of 500 goods items
+// with a row on each of 365 days, through the receipt window's save; and the same
+// statements run raw on the SQLite handle in one transaction, for the ratio.
+#include "app/registry.h"
+#include "common/rounding.h"
+#include "data/query.h"
+#include "data/transaction.h"
+#include "shell/loginform.h"
+#include "stock/thprkform.h"
+#include "support/programfixture.h"
+#include "support/scriptedui.h"
+#include "ui/dateedit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <optional>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kGoods = 500, kDays = 365, kLines = 100, kBack = 300;
+const QDate kLastDay(2025, 12, 31);
+
+void buildLedger() {
+    db::Transaction t;
+    db::Query("insert into [仓库设置] values ('A01','一号库')").execSQL();
+    db::Query("with recursive g(i) as (select 1 union all select i+1 from g where i<500) "
+              "insert into [货品档案] ([父结点],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[进货价格],[销售价格]) "
+              "select 1, 'P'||i, '类', '货品'||i, 'X', '个', 1, 2 from g")
+        .execSQL();
+    db::Query q("with recursive g(i) as (select 1 union all select i+1 from g where i<500), "
+                "d(n) as (select 0 union all select n+1 from d where n<364) "
+                "insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],"
+                "[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],[进货价格],[销售价格]) "
+                "select date(:first, '+'||n||' days'), 'P'||i, '类', '货品'||i, 'X', '个', 'A01', '一号库', n, 1, 0,0,0,0,0,0, n+1, 1, 2 "
+                "from g, d");
+    q.setParam("first", kLastDay.addDays(-(kDays - 1)));
+    q.execSQL();
+    db::Query("insert into [最终库存] select 'P'||substr([商品名称],3), '类', [商品名称], 'X', '个', '一号库', 365, 1, 2 "
+              "from [货品档案]")
+        .execSQL();
+    t.commit();
+}
+
+void fillScratch() {
+    db::Query("delete from [临时销售订单]").execSQL();
+    db::Query("with recursive l(i) as (select 1 union all select i+1 from l where i<100) "
+              "insert into [临时销售订单] select i, 'P'||(i*5), '类', '货品'||(i*5), 'X', '个', 2, 1, 2, '' from l")
+        .execSQL();
+}
+
+struct Fixture {
+    testing_support::TemporaryProgramFolder folder;
+    testing_support::ScriptedMessages messages;  // answers the save question with OK
+    std::unique_ptr<app::WindowRegistry> windows = std::make_unique<app::WindowRegistry>();
+    Fixture() {
+        buildLedger();
+        LoginForm->FOperatorName = QStringLiteral("超级用户");
+    }
+};
+
+const QDate documentDate() { return kLastDay.addDays(-kBack); }
+
+void ReceiptSaveThroughTheWindow(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<db::Transaction> undo;
+        undo.emplace();  // every iteration saves into the same ledger
+        fillScratch();
+        hprkForm->DateEdit1->setDate(documentDate());
+        hprkForm->Edit1->setText(QStringLiteral("RK-BENCH"));
+        hprkForm->Edit4->setText(QStringLiteral("供货商"));
+        hprkForm->FillWarehouseList(hprkForm->ComboBox1);
+        hprkForm->ComboBox1->setCurrentIndex(0);
+        hprkForm->linesQuery().close();
+        hprkForm->linesQuery().open();
+        state.ResumeTiming();
+        hprkForm->SaveDocumentOnExit();
+        state.PauseTiming();
+        if (f.messages.texts().last() != QStringLiteral("请确定对货品入库单是否保存？")) state.SkipWithError("the save failed");
+        undo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReceiptSaveThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same statements, prepared once, on the raw handle.
+void ReceiptSaveRaw(benchmark::State& state) {
+    Fixture f;
+    sqlite3* h = db::mainADOC().handle();
+    auto prepare = [h](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+        return s;
+    };
+    const char* goods = "[商品类型]=?1 and [商品名称]=?2 and [商品型号]=?3 and [存放仓库]=?4";
+    const QByteArray date = documentDate().toString("yyyy-MM-dd").toUtf8();
+    db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), [](double x, int n) { return RoundDecimals(x, n); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<db::Transaction> undo;
+        undo.emplace();
+        fillScratch();
+        state.ResumeTiming();
+        db::Transaction save;
+        sqlite3_stmt* lines = prepare("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] "
+                                      "from [临时销售订单] order by [序号]");
+        sqlite3_stmt* insert = prepare("insert into [货品入库单] values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        sqlite3_stmt* day = prepare(QString("select [本期入库],[库存数量] from [仓库清单] where %1 and [日期]=?5").arg(goods).toUtf8());
+        sqlite3_stmt* update = prepare(QString("update [仓库清单] set [本期入库]=?6,[库存数量]=?7 where %1 and [日期]=?5").arg(goods).toUtf8());
+        sqlite3_stmt* shift = prepare(QString("update [仓库清单] set [期初库存]=RoundDecimals([期初库存]+?6,2),"
+                                              "[库存数量]=RoundDecimals([库存数量]+?6,2) where %1 and [日期]>?5").arg(goods).toUtf8());
+        sqlite3_stmt* stock = prepare(QString("select [最终库存] from [最终库存] where %1").arg(goods).toUtf8());
+        sqlite3_stmt* stockUpdate = prepare(QString("update [最终库存] set [最终库存]=?5 where %1").arg(goods).toUtf8());
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            for (int c = 0; c < 10; ++c) sqlite3_bind_value(insert, c == 0 ? 1 : c + 8, sqlite3_column_value(lines, c));
+            sqlite3_bind_text(insert, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            for (int c = 3; c <= 8; ++c) sqlite3_bind_text(insert, c, "x", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 18, "超级用户", -1, SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            const double q = sqlite3_column_double(lines, 6);
+            for (sqlite3_stmt* s : {day, update, shift, stock, stockUpdate}) {
+                for (int c = 0; c < 3; ++c) sqlite3_bind_value(s, c + 1, sqlite3_column_value(lines, c + 2));
+                sqlite3_bind_text(s, 4, "一号库", -1, SQLITE_STATIC);
+            }
+            for (sqlite3_stmt* s : {day, update, shift}) sqlite3_bind_text(s, 5, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(day);
+            sqlite3_bind_double(update, 6, RoundDecimals(sqlite3_column_double(day, 0) + q, 2));
+            sqlite3_bind_double(update, 7, RoundDecimals(sqlite3_column_double(day, 1) + q, 2));
+            sqlite3_step(update);
+            sqlite3_bind_double(shift, 6, q);
+            sqlite3_step(shift);
+            sqlite3_step(stock);
+            sqlite3_bind_double(stockUpdate, 5, RoundDecimals(sqlite3_column_double(stock, 0) + q, 2));
+            sqlite3_step(stockUpdate);
+            for (sqlite3_stmt* s : {day, update, shift, stock, stockUpdate}) sqlite3_reset(s);
+        }
+        for (sqlite3_stmt* s : {lines, insert, day, update, shift, stock, stockUpdate}) {
+            if (!s) state.SkipWithError("a statement did not prepare");
+            sqlite3_finalize(s);
+        }
+        save.commit();
+        state.PauseTiming();
+        undo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReceiptSaveRaw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+#include "data/query.h"
+
+#include <QObject>
+
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+// The partner choice of the goods documents (PickPartner): a code edit, a name edit,
+// a button beside the name that toggles a list of every partner, and the list. The
+// partner stays free text: a name or code that matches no partner is kept as typed.
+class PartnerPicker : public QObject {
+    Q_OBJECT
+public:
+    // trimCode: whether a typed code is trimmed before its name is looked up.
+    PartnerPicker(QLineEdit* code, QLineEdit* name, QToolButton* button, QListWidget* list, bool trimCode,
+                  QObject* parent = nullptr);
+
+    void ButtonClick();     // toggles the list
+    void ListClick();       // the chosen name into the name edit, its code into the code edit
+    void CodeChange();
+    void NameChange();
+    void HideList();
+
+    db::Query ADODS_wldw{QStringLiteral("select [单位名称] from [往来单位]")};
+    db::Query ADOQ_finddwbh{QStringLiteral("select [单位编号] from [往来单位] where [单位名称]=:dwmc")};
+    db::Query ADOQ_finddwmc{QStringLiteral("select [单位名称] from [往来单位] where [单位编号]=:dwbh")};
+
+private:
+    QLineEdit* code_;
+    QLineEdit* name_;
+    QListWidget* list_;
+    bool trimCode_;
+};

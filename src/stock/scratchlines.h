@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+namespace db {
+class Query;
+}
+namespace ui {
+class DataGrid;
+}
+
+// The scratch table of the goods document being entered.
+inline const QString kScratchLinesSql = QStringLiteral("select * from [临时销售订单] order by [序号]");
+
+// Empties the scratch table before a goods-document window starts a new document.
+void EmptyScratchLines();
+
+// What the line dialog needs of the window whose lines it writes.
+class LineDialogCaller {
+public:
+    virtual ~LineDialogCaller() = default;
+    virtual db::Query& linesQuery() = 0;
+    virtual ui::DataGrid* linesGrid() = 0;
+    virtual QLineEdit* quantityTotal() = 0;
+    virtual QLineEdit* amountTotal() = 0;
+    // The warehouse whose current stock outgoing lines are checked against (as shown,
+    // not trimmed); empty for documents without a stock check.
+    virtual QString stockCheckWarehouse() const { return {}; }
+    virtual bool checksStock() const { return false; }
+    // 1: the goods file's purchase price is proposed, 2: its selling price.
+    virtual int proposedPriceBasis() const = 0;
+
+    // Reopens the lines, lays the grid out and recomputes the totals.
+    void refreshLines();
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "report/reportform.h"
+
+// The printed goods receipt (also filled by the purchase receipt and the document browser).
+class ThprkreportForm : public report::ReportForm {
+    Q_OBJECT
+public:
+    explicit ThprkreportForm(QWidget* parent = nullptr);
+};
+
+extern ThprkreportForm* hprkreportForm;
