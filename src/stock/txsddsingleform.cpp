@@ -5,6 +5,7 @@
 #include "common/stockposting.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
+#include "masterfiles/goodscascade.h"
 #include "masterfiles/goodslookup.h"
 #include "masterfiles/thpdaform.h"
 #include "stock/scratchlines.h"
@@ -114,18 +115,9 @@ void TxsddsingleForm::ClearFields() {
     for (QComboBox* c : {ComboBox1, ComboBox2, ComboBox3}) c->setEditText(QString());
 }
 
-void TxsddsingleForm::ComboBox1DropDown() { SetComboItems(ComboBox1, GoodsTypeNames()); }
-
-void TxsddsingleForm::ComboBox2DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    SetComboItems(ComboBox2, type.isEmpty() ? QStringList() : GoodsNamesOfType(type));
-}
-
-void TxsddsingleForm::ComboBox3DropDown() {
-    const QString type = ComboBox1->currentText().trimmed();
-    const QString name = ComboBox2->currentText().trimmed();
-    SetComboItems(ComboBox3, type.isEmpty() || name.isEmpty() ? QStringList() : GoodsModelsOf(type, name));
-}
+void TxsddsingleForm::ComboBox1DropDown() { FillGoodsTypeList(ComboBox1); }
+void TxsddsingleForm::ComboBox2DropDown() { FillGoodsNameList(ComboBox2, ComboBox1); }
+void TxsddsingleForm::ComboBox3DropDown() { FillGoodsModelList(ComboBox3, ComboBox1, ComboBox2); }
 
 void TxsddsingleForm::ComboBox1Change() {
     ComboBox2->setEditText(QString());
