@@ -11,7 +11,7 @@ namespace testing_support {
 
 QString deliveredDataFolder() {
     const QString env = qEnvironmentVariable("MBX_DELIVERED_DB");
-    return env.isEmpty() ? QDir::currentPath() + QStringLiteral("/bin/data") : env;
+    return env.isEmpty() ? QDir::currentPath() + QStringLiteral("/delivered/data") : env;
 }
 
 TemporaryProgramFolder::TemporaryProgramFolder() {
