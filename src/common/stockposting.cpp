@@ -37,6 +37,45 @@ QString WarehouseCode(const QString& warehouseName) {
     return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
+void InsertLedgerRow(const NewLedgerRow& row) {
+    db::Query insert(QStringLiteral(
+        "insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],[期初库存],"
+        "[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],[进货价格],[销售价格]) "
+        "values(:rq,:spbh,:splx,:spmc,:spxh,:dw,:ckbh,:cfck,:qckc,:bqrk,:bqck,:bqjc,:bqgh,:bqdc,:bqdr,:bqtk,:kcsl,:jhjg,:xsjg)"));
+    bindGoods(insert, row.goods, row.warehouse);
+    insert.setParam(QStringLiteral("rq"), row.date);
+    insert.setParam(QStringLiteral("spbh"), row.goods.code);
+    insert.setParam(QStringLiteral("dw"), row.goods.unit);
+    insert.setParam(QStringLiteral("ckbh"), row.warehouseCode);
+    insert.setParam(QStringLiteral("qckc"), row.opening);
+    for (int k = 0; k < 7; ++k) insert.setParam(MovementOf(StockMove(k)).parameter, 0.0);
+    if (row.move) insert.setParam(MovementOf(*row.move).parameter, row.moved);
+    insert.setParam(QStringLiteral("kcsl"), row.closing);
+    insert.setParam(QStringLiteral("jhjg"), row.purchasePrice);
+    insert.setParam(QStringLiteral("xsjg"), row.salesPrice);
+    insert.execSQL();
+}
+
+void InsertCurrentStock(const StockLine& goods, const QString& warehouse, double stock, double purchasePrice,
+                        double salesPrice) {
+    db::Query insert(QStringLiteral("insert into [最终库存] ([商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],"
+                                    "[最终库存],[进货价格],[销售价格]) values(:spbh,:splx,:spmc,:spxh,:dw,:cfck,:zzkc,:jhjg,:xsjg)"));
+    bindGoods(insert, goods, warehouse);
+    insert.setParam(QStringLiteral("spbh"), goods.code);
+    insert.setParam(QStringLiteral("dw"), goods.unit);
+    insert.setParam(QStringLiteral("zzkc"), stock);
+    insert.setParam(QStringLiteral("jhjg"), purchasePrice);
+    insert.setParam(QStringLiteral("xsjg"), salesPrice);
+    insert.execSQL();
+}
+
+void SetCurrentStock(const StockLine& goods, const QString& warehouse, double stock) {
+    db::Query update(QStringLiteral("update [最终库存] set [最终库存]=:zzkc where ") + kGoodsAndWarehouse);
+    bindGoods(update, goods, warehouse);
+    update.setParam(QStringLiteral("zzkc"), stock);
+    update.execSQL();
+}
+
 std::optional<double> CurrentStock(const StockLine& goods, const QString& warehouse) {
     db::Query q(QStringLiteral("select [最终库存] from [最终库存] where ") + kGoodsAndWarehouse);
     bindGoods(q, goods, warehouse);
@@ -117,22 +156,8 @@ void PostStockMovement(const StockLine& line, const QString& warehouse, const QS
         pricesKnown = true;
 
         // 4. The new row: this movement q, the six others 0.
-        db::Query insert(QStringLiteral(
-            "insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],[期初库存],"
-            "[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],[进货价格],[销售价格]) "
-            "values(:rq,:spbh,:splx,:spmc,:spxh,:dw,:ckbh,:cfck,:qckc,:bqrk,:bqck,:bqjc,:bqgh,:bqdc,:bqdr,:bqtk,:kcsl,:jhjg,:xsjg)"));
-        bindGoods(insert, line, warehouse);
-        insert.setParam(QStringLiteral("rq"), date);
-        insert.setParam(QStringLiteral("spbh"), line.code);
-        insert.setParam(QStringLiteral("dw"), line.unit);
-        insert.setParam(QStringLiteral("ckbh"), warehouseCode);
-        insert.setParam(QStringLiteral("qckc"), opening);
-        for (int k = 0; k < 7; ++k) insert.setParam(MovementOf(StockMove(k)).parameter, 0.0);
-        insert.setParam(m.parameter, q);
-        insert.setParam(QStringLiteral("kcsl"), RoundDecimals(opening + signedQ, 2));
-        insert.setParam(QStringLiteral("jhjg"), purchasePrice);
-        insert.setParam(QStringLiteral("xsjg"), salesPrice);
-        insert.execSQL();
+        InsertLedgerRow({date, line, warehouseCode, warehouse, opening, move, q, RoundDecimals(opening + signedQ, 2),
+                         purchasePrice, salesPrice});
     }
 
     // 5. Every later row shifts by the quantity, each computed as the row-by-row walk would.
@@ -147,22 +172,11 @@ void PostStockMovement(const StockLine& line, const QString& warehouse, const QS
     // 6. The current stock.
     const std::optional<double> current = CurrentStock(line, warehouse);
     if (current) {
-        db::Query update(QStringLiteral("update [最终库存] set [最终库存]=:zzkc where ") + kGoodsAndWarehouse);
-        bindGoods(update, line, warehouse);
-        update.setParam(QStringLiteral("zzkc"), RoundDecimals(*current + signedQ, 2));
-        update.execSQL();
-    } else {
-        if (!m.incoming)
-            throw db::Error(QStringLiteral("仓库“%1”中没有货品“%2 %3 %4”的库存，不能出库。")
-                                .arg(warehouse, line.type, line.name, line.model));
-        db::Query insert(QStringLiteral("insert into [最终库存] ([商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],"
-                                        "[最终库存],[进货价格],[销售价格]) values(:spbh,:splx,:spmc,:spxh,:dw,:cfck,:zzkc,:jhjg,:xsjg)"));
-        bindGoods(insert, line, warehouse);
-        insert.setParam(QStringLiteral("spbh"), line.code);
-        insert.setParam(QStringLiteral("dw"), line.unit);
-        insert.setParam(QStringLiteral("zzkc"), q);
-        insert.setParam(QStringLiteral("jhjg"), pricesKnown ? purchasePrice : 0.0);
-        insert.setParam(QStringLiteral("xsjg"), pricesKnown ? salesPrice : 0.0);
-        insert.execSQL();
+        SetCurrentStock(line, warehouse, RoundDecimals(*current + signedQ, 2));
+        return;
     }
+    if (!m.incoming)
+        throw db::Error(QStringLiteral("仓库“%1”中没有货品“%2 %3 %4”的库存，不能出库。")
+                            .arg(warehouse, line.type, line.name, line.model));
+    InsertCurrentStock(line, warehouse, q, pricesKnown ? purchasePrice : 0.0, pricesKnown ? salesPrice : 0.0);
 }

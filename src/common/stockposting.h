@@ -35,6 +35,23 @@ struct StockLine {
 void PostStockMovement(const StockLine& line, const QString& warehouse, const QString& warehouseCode, const QDate& date,
                        StockMove move);
 
+// The writes every writer of the ledger shares (the posting and the opening stock).
+struct NewLedgerRow {
+    QDate date;
+    StockLine goods;         // code, triple and unit (its quantity is not read)
+    QString warehouseCode;   // [仓库编号]
+    QString warehouse;       // [存放仓库]
+    double opening = 0;      // [期初库存]
+    std::optional<StockMove> move;  // the movement column that holds `moved`; the others 0
+    double moved = 0;
+    double closing = 0;      // [库存数量]
+    double purchasePrice = 0, salesPrice = 0;
+};
+void InsertLedgerRow(const NewLedgerRow& row);
+void InsertCurrentStock(const StockLine& goods, const QString& warehouse, double stock, double purchasePrice,
+                        double salesPrice);
+void SetCurrentStock(const StockLine& goods, const QString& warehouse, double stock);
+
 // The warehouse code of a warehouse name; empty when the warehouse has no row.
 QString WarehouseCode(const QString& warehouseName);
 

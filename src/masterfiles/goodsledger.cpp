@@ -1,6 +1,7 @@
 #include "masterfiles/goodsledger.h"
 
 #include "common/rounding.h"
+#include "common/stockposting.h"
 #include "data/query.h"
 #include "os/clock.h"
 
@@ -12,37 +13,13 @@ void bindGoods(db::Query& q, const GoodsTriple& goods) {
     q.setParam(QStringLiteral("spxh"), goods.model);
 }
 
-void insertFirstRow(const OpeningStockEntry& e) {
-    db::Query ledger(QStringLiteral(
-        "insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],"
-        "[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],"
-        "[进货价格],[销售价格]) values(:rq,:spbh,:splx,:spmc,:spxh,:dw,:ckbh,:cfck,:qckc,:bqrk,:bqck,:bqjc,"
-        ":bqgh,:bqdc,:bqdr,:bqtk,:kcsl,:jhjg,:xsjg)"));
-    ledger.setParam(QStringLiteral("rq"), os::Clock::today());
-    ledger.setParam(QStringLiteral("spbh"), e.code);
-    bindGoods(ledger, e.goods);
-    ledger.setParam(QStringLiteral("dw"), e.unit);
-    ledger.setParam(QStringLiteral("ckbh"), e.warehouseCode);
-    ledger.setParam(QStringLiteral("cfck"), e.warehouse);
-    ledger.setParam(QStringLiteral("qckc"), e.quantity);
-    for (const char* p : {"bqrk", "bqck", "bqjc", "bqgh", "bqdc", "bqdr", "bqtk"})
-        ledger.setParam(QString::fromLatin1(p), 0.0);
-    ledger.setParam(QStringLiteral("kcsl"), e.quantity);
-    ledger.setParam(QStringLiteral("jhjg"), e.purchasePrice);
-    ledger.setParam(QStringLiteral("xsjg"), e.salesPrice);
-    ledger.execSQL();
+StockLine stockLineOf(const OpeningStockEntry& e) { return {e.code, e.goods.type, e.goods.name, e.goods.model, e.unit, 0}; }
 
-    db::Query current(QStringLiteral(
-        "insert into [最终库存] ([商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[最终库存],[进货价格],"
-        "[销售价格]) values(:spbh,:splx,:spmc,:spxh,:dw,:cfck,:zzkc,:jhjg,:xsjg)"));
-    current.setParam(QStringLiteral("spbh"), e.code);
-    bindGoods(current, e.goods);
-    current.setParam(QStringLiteral("dw"), e.unit);
-    current.setParam(QStringLiteral("cfck"), e.warehouse);
-    current.setParam(QStringLiteral("zzkc"), e.quantity);
-    current.setParam(QStringLiteral("jhjg"), e.purchasePrice);
-    current.setParam(QStringLiteral("xsjg"), e.salesPrice);
-    current.execSQL();
+// The first ledger row of goods in a warehouse (opening = closing = the quantity) and its current stock.
+void insertFirstRow(const OpeningStockEntry& e) {
+    InsertLedgerRow({os::Clock::today(), stockLineOf(e), e.warehouseCode, e.warehouse, e.quantity, std::nullopt, 0,
+                     e.quantity, e.purchasePrice, e.salesPrice});
+    InsertCurrentStock(stockLineOf(e), e.warehouse, e.quantity, e.purchasePrice, e.salesPrice);
 }
 
 }  // namespace
@@ -72,13 +49,7 @@ void ShiftOpeningStock(const OpeningStockEntry& e, OpeningShift shift) {
         rows.setValue(QStringLiteral("库存数量"), latest);
         rows.post();
     }
-    db::Query current(QStringLiteral(
-        "update [最终库存] set [最终库存]=:zzkc where [商品类型]=:splx and [商品名称]=:spmc and [商品型号]=:spxh "
-        "and [存放仓库]=:cfck"));
-    current.setParam(QStringLiteral("zzkc"), latest);
-    bindGoods(current, e.goods);
-    current.setParam(QStringLiteral("cfck"), e.warehouse);
-    current.execSQL();
+    SetCurrentStock(stockLineOf(e), e.warehouse, latest);
 }
 
 int UpdateCurrentStockPrices(const GoodsTriple& goods, double purchasePrice, double salesPrice) {
