@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -8,11 +10,24 @@ extern QString GInputMethodName;
 
 // Reads the name from the program's INI file; empty when none is set.
 QString ReadInputMethodName();
+// Writes the name into the program's INI file, keeping its other lines; false when the
+// file cannot be written.
+bool WriteInputMethodName(const QString& name);
 
 // Gives the fixed list of text fields of the existing windows that input method; an
 // empty name forces none. The desktop's input-method framework chooses the engine on
 // this platform, so the name is kept on each field for that framework to read.
 void ApplyInputMethod(const QString& name);
+// The fields ApplyInputMethod gives the name to (those of windows that exist).
+QList<QWidget*> InputMethodFields();
 
 // The input-method name a field was given (empty when none).
 QString InputMethodNameOf(const QWidget* field);
+
+// The input methods Qt can use on this machine: the ones the session names for Qt
+// (QT_IM_MODULE, QT_IM_MODULES), then the input-context plugins installed for Qt,
+// each name once.
+QStringList InstalledInputMethods();
+// The same from what the machine reports: the session's module texts and the file
+// names of the installed input-context plugins ("libibusplatforminputcontextplugin.so").
+QStringList InputMethodNames(const QStringList& sessionModules, const QStringList& pluginFiles);
