@@ -30,6 +30,18 @@
 #include "stock/openers.h"
 #include "stock/thprkform.h"
 #include "stock/thprkreportform.h"
+#include "stock/tckpdform.h"
+#include "stock/tckpdreportform.h"
+#include "stock/thpckform.h"
+#include "stock/thpckreportform.h"
+#include "stock/thpdkform.h"
+#include "stock/thpdkreportform.h"
+#include "stock/thpjcform.h"
+#include "stock/thpjcghform.h"
+#include "stock/thpjcghreportform.h"
+#include "stock/thpjcreportform.h"
+#include "stock/thptkform.h"
+#include "stock/thptkreportform.h"
 #include "stock/txsddsingleform.h"
 
 namespace app {
@@ -74,8 +86,20 @@ WindowRegistry::WindowRegistry() {
     create<TxsddsingleForm>(xsddsingleForm);
     create<ThprkForm>(hprkForm);
     create<ThprkreportForm>(hprkreportForm);
+    create<ThpckForm>(hpckForm);
+    create<ThpckreportForm>(hpckreportForm);
+    create<ThpjcForm>(hpjcForm);
     create<TjhhrForm>(jhhrForm);
     create<TAddJhhrForm>(AddJhhrForm);
+    create<ThpjcreportForm>(hpjcreportForm);
+    create<ThpjcghForm>(hpjcghForm);
+    create<ThpdkForm>(hpdkForm);
+    create<ThpdkreportForm>(hpdkreportForm);
+    create<ThpjcghreportForm>(hpjcghreportForm);
+    create<ThptkForm>(hptkForm);
+    create<ThptkreportForm>(hptkreportForm);
+    create<TckpdForm>(ckpdForm);
+    create<TckpdreportForm>(ckpdreportForm);
     create<ThpdacxForm>(hpdacxForm);
     create<ui::TysgcForm>(ysgcForm);
     create<TuserinfoForm>(userinfoForm);

@@ -1,34 +1,251 @@
 #include "stock/goodsdocumentform.h"
 
 #include "common/format.h"
+#include "common/rounding.h"
+#include "common/vouchers.h"
 #include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
+#include "os/clock.h"
+#include "report/reportform.h"
+#include "shell/loginform.h"
 #include "stock/partnerpicker.h"
 #include "stock/txsddsingleform.h"
+#include "ui/colors.h"
 #include "ui/datagrid.h"
+#include "ui/dateedit.h"
 #include "ui/messagebox.h"
+#include "ui/togglepanel.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
-GoodsDocumentForm::GoodsDocumentForm(const GoodsDocumentKind& kind, QWidget* parent) : ui::Form(parent), kind_(kind) {}
+#include <stdexcept>
+
+GoodsDocumentForm::GoodsDocumentForm(const GoodsDocumentKind& kind, QWidget* parent)
+    : ui::Form(parent), FPriceBasis(kind.initialPriceBasis), lines_(ScratchLinesSql(kind.scratchTable)), kind_(kind) {
+    setEnterMode(ui::EnterMode::NextControl);
+    DisableCloseButton();
+    DateEdit1 = make<ui::DateEdit>("DateEdit1");
+    Edit1 = make<QLineEdit>("Edit1");
+    Edit1->setReadOnly(true);
+    Edit1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+    DBGrid1 = make<ui::DataGrid>("DBGrid1");
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setQuery(&lines_);
+    connect(DateEdit1, &ui::DateEdit::changed, this, [this] { DateEdit1Change(); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { ModifyLine(); });
+}
 
 GoodsDocumentForm::~GoodsDocumentForm() = default;
 
-void GoodsDocumentForm::FillWarehouseList(QComboBox* box) {
-    const QSignalBlocker blocker(box);
-    box->clear();
-    db::Query warehouses(QStringLiteral("select [仓库名称] from [仓库设置]"));
-    warehouses.open();
-    for (warehouses.first(); !warehouses.eof(); warehouses.next()) box->addItem(warehouses.field(0).asString());
-    box->setCurrentIndex(-1);
+QWidget* GoodsDocumentForm::control(const QString& name) const {
+    auto* w = findChild<QWidget*>(name);
+    if (!w) throw std::logic_error(("no control " + name + " on " + windowTitle()).toStdString());
+    return w;
 }
 
+QString GoodsDocumentForm::textOf(const QString& name, bool trimmed) const {
+    QWidget* w = control(name);
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    else if (auto* box = qobject_cast<QComboBox*>(w)) text = box->currentText();
+    else if (auto* date = qobject_cast<ui::DateEdit*>(w)) text = date->text();
+    return trimmed ? text.trimmed() : text;
+}
+
+QLineEdit* GoodsDocumentForm::quantityTotal() { return qobject_cast<QLineEdit*>(control(kind_.quantityTotalControl)); }
+QLineEdit* GoodsDocumentForm::amountTotal() { return qobject_cast<QLineEdit*>(control(kind_.amountTotalControl)); }
+
+QString GoodsDocumentForm::stockCheckWarehouse() const {
+    return checksStock() ? textOf(kind_.stockCheckControl, false) : QString();
+}
+
+int GoodsDocumentForm::proposedPriceBasis() const { return kind_.fixedPriceBasis ? kind_.fixedPriceBasis : FPriceBasis; }
+
+// Layout ------------------------------------------------------------------------------
+
+void GoodsDocumentForm::placeHeaderRow(int top, const QList<Cell>& cells) {
+    for (const Cell& c : cells) {
+        auto* label = new QLabel(QString::fromUtf8(c.title), this);
+        label->setGeometry(c.left, top, c.width, 20);
+        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+        if (c.widget) c.widget->setGeometry(c.left, top + 22, c.width, 24);
+    }
+}
+
+void GoodsDocumentForm::placeFooter(int top, const QList<std::pair<const char*, QLineEdit**>>& edits) {
+    for (int i = 0; i < edits.size(); ++i) {
+        auto* label = new QLabel(QString::fromUtf8(edits[i].first), this);
+        label->setGeometry(10 + i * 200, top, 60, 24);
+        QLineEdit* edit = *edits[i].second;
+        edit->setGeometry(70 + i * 200, top, 120, 24);
+        edit->setReadOnly(true);
+    }
+}
+
+void GoodsDocumentForm::placeButtons(int top, const QList<Button>& buttons) {
+    const int left = (width() - int(buttons.size()) * 110 + 20) / 2;
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttons[i].text), this);
+        b->setGeometry(left + i * 110, top, 90, 32);
+        b->setAutoDefault(false);
+        *buttons[i].button = b;
+        connect(b, &QPushButton::clicked, this, buttons[i].click);
+    }
+}
+
+QComboBox* GoodsDocumentForm::makeWarehouseBox(const char* name) {
+    auto* box = new DropDownComboBox(this, false);  // a drop-down list: only listed names
+    box->setObjectName(QString::fromUtf8(name));
+    connect(box, &DropDownComboBox::dropDown, this, [box] { FillWarehouseList(box); });
+    if (kind_.warehouseNoControl == box->objectName())
+        connect(box, &QComboBox::activated, this, [this] { WarehouseNoChange(); });
+    return box;
+}
+
+QComboBox* GoodsDocumentForm::makeBorrowerBox(const char* name) {
+    auto* box = new DropDownComboBox(this, false);
+    box->setObjectName(QString::fromUtf8(name));
+    connect(box, &DropDownComboBox::dropDown, this, [box] { FillBorrowerList(box); });
+    return box;
+}
+
+QComboBox* GoodsDocumentForm::makeFixedListBox(const char* name, const QStringList& items) {
+    auto* box = new DropDownComboBox(this, false);
+    box->setObjectName(QString::fromUtf8(name));
+    connect(box, &DropDownComboBox::dropDown, this, [box, items] {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+    });
+    return box;
+}
+
+void GoodsDocumentForm::setupPriceBasis(ui::TogglePanel* purchase, ui::TogglePanel* sales) {
+    purchase->setObjectName(QStringLiteral("Panel3"));
+    sales->setObjectName(QStringLiteral("Panel4"));
+    priceBasis_ = new ui::ToggleGroup(&FPriceBasis, this);
+    priceBasis_->setReclick(kind_.reclickReapplies ? ui::ToggleGroup::Reclick::Reapply : ui::ToggleGroup::Reclick::Ignore);
+    priceBasis_->add(purchase, 1);
+    priceBasis_->add(sales, 2);
+    connect(purchase, &ui::TogglePanel::clicked, this, [this] {
+        if (picker_) picker_->HideList();
+        priceBasis_->click(1);
+    });
+    connect(sales, &ui::TogglePanel::clicked, this, [this] {
+        if (picker_) picker_->HideList();
+        priceBasis_->click(2);
+    });
+}
+
+GoodsDocumentForm::PartnerFields GoodsDocumentForm::makePartnerFields(bool trimCode) {
+    PartnerFields f;
+    f.code = make<QLineEdit>("Edit3");
+    f.name = make<QLineEdit>("Edit4");
+    f.button = make<QToolButton>("SpeedButton1");
+    f.button->setText(QStringLiteral("…"));
+    f.list = make<QListWidget>("ListBox1");
+    f.picker = picker_ = new PartnerPicker(f.code, f.name, f.button, f.list, trimCode, this);
+    return f;
+}
+
+void GoodsDocumentForm::placePartnerList(const PartnerFields& f) {
+    const QRect name = f.name->geometry();
+    f.name->setGeometry(name.adjusted(0, 0, -24, 0));
+    f.button->setGeometry(name.right() - 23, name.top(), 24, name.height());
+    f.list->setGeometry(name.left(), name.bottom() + 1, name.width(), 160);
+    f.list->raise();
+}
+
+void GoodsDocumentForm::FormCreate() {
+    Edit1->clear();
+    qobject_cast<QLineEdit*>(control(kind_.operatorControl))->clear();
+    quantityTotal()->setText(QStringLiteral("0.00"));
+    amountTotal()->setText(QStringLiteral("0.00"));
+}
+
+// Lists --------------------------------------------------------------------------------
+
+namespace {
+void fillFrom(QComboBox* box, const QString& sql) {
+    const QSignalBlocker blocker(box);
+    box->clear();
+    db::Query rows(sql);
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next()) box->addItem(rows.field(0).asString());
+    box->setCurrentIndex(-1);
+}
+}  // namespace
+
+void GoodsDocumentForm::FillWarehouseList(QComboBox* box) { fillFrom(box, QStringLiteral("select [仓库名称] from [仓库设置]")); }
+void GoodsDocumentForm::FillBorrowerList(QComboBox* box) { fillFrom(box, QStringLiteral("select [人员] from [借还货人]")); }
+
+void GoodsDocumentForm::WarehouseNoChange() {
+    const QString name = textOf(kind_.warehouseNoControl);
+    if (name.isEmpty()) return;
+    db::Query q(QStringLiteral("select [仓库编号] from [仓库设置] where [仓库名称]=:ckmc"));
+    q.setParam(QStringLiteral("ckmc"), name);
+    q.open();
+    if (!q.isEmpty()) FWarehouseNo = q.field(0).asString();
+}
+
+// A new document ----------------------------------------------------------------------
+
+void GoodsDocumentForm::PrepareNewDocument() {
+    const QDate today = os::Clock::today();
+    Edit1->setText(NextVoucherNo(kind_.voucherPrefix, today));
+    DateEdit1->setDate(today);  // its change handler proposes the number for that date
+    for (const QString& name : kind_.cleared) qobject_cast<QLineEdit*>(control(name))->clear();
+    qobject_cast<QLineEdit*>(control(kind_.operatorControl))->setText(LoginForm->FOperatorName);
+    quantityTotal()->setText(QStringLiteral("0.00"));
+    amountTotal()->setText(QStringLiteral("0.00"));
+    for (const QString& name : kind_.listsEmptied) qobject_cast<QComboBox*>(control(name))->clear();
+    if (priceBasis_) {
+        // The opener shows the other panel in the 3-D light colour, a click in the face colour.
+        priceBasis_->setFaceColor(ui::colors::light3D());
+        priceBasis_->setMode(1);
+        priceBasis_->setFaceColor(ui::colors::btnFace());
+    }
+    lines_.close();
+    EmptyScratchLines(kind_.scratchTable);
+}
+
+void GoodsDocumentForm::DateEdit1Change() {
+    try {
+        Edit1->setText(NextVoucherNo(kind_.voucherPrefix, DateEdit1->date()));
+    } catch (const db::Error& e) {
+        Edit1->clear();
+        ui::ShowError(e.message());
+    }
+}
+
+// Lines -------------------------------------------------------------------------------
+
+namespace {
+// The first empty field of the list, after showing its message and focusing it.
+bool allGiven(const GoodsDocumentForm& form, const QList<GoodsDocumentKind::Required>& fields) {
+    for (const GoodsDocumentKind::Required& r : fields) {
+        if (form.textOf(r.control).isEmpty()) {
+            ui::ShowError(r.message);
+            form.control(r.control)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 void GoodsDocumentForm::AddLine() {
-    if (PartnerPicker* picker = partnerPicker()) picker->HideList();
-    if (!checkBeforeLineDialog()) return;
+    if (picker_) picker_->HideList();
+    if (!allGiven(*this, kind_.beforeLineDialog)) return;
     TxsddsingleForm* dialog = xsddsingleForm;
     dialog->FAddMode = 1;
     dialog->ClearFields();
@@ -40,9 +257,9 @@ void GoodsDocumentForm::AddLine() {
 }
 
 void GoodsDocumentForm::ModifyLine() {
-    if (PartnerPicker* picker = partnerPicker()) picker->HideList();
+    if (picker_) picker_->HideList();
     if (!lines_.isOpen() || lines_.isEmpty()) return;
-    if (!checkBeforeLineDialog()) return;
+    if (!allGiven(*this, kind_.beforeLineDialog)) return;
     TxsddsingleForm* dialog = xsddsingleForm;
     dialog->FAddMode = 0;
     dialog->FCaller = this;
@@ -67,7 +284,7 @@ void GoodsDocumentForm::ModifyLine() {
 }
 
 void GoodsDocumentForm::DeleteLine() {
-    if (PartnerPicker* picker = partnerPicker()) picker->HideList();
+    if (picker_) picker_->HideList();
     if (!lines_.isOpen() || lines_.isEmpty()) return;
     if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return;
     const int position = lines_.currentRow();
@@ -90,30 +307,51 @@ void GoodsDocumentForm::DeleteLine() {
     ShowTotals();
 }
 
-void GoodsDocumentForm::ShowTotals() {
-    refreshLines();
+void GoodsDocumentForm::ShowTotals() { refreshLines(); }
+
+void GoodsDocumentForm::PrintDocument() {
+    if (picker_) picker_->HideList();
+    report::HeaderValues values;
+    for (const GoodsDocumentKind::ReportValue& v : kind_.reportValues) values.append({v.label, textOf(v.control, v.trimmed)});
+    report::PrintWithTitle(*kind_.report(), kind_.reportTitleWord, values, &lines_);
 }
 
-GoodsDocumentForm::DocumentColumn GoodsDocumentForm::fixed(const QString& column, const QString& parameter,
-                                                           const QVariant& value) {
-    return {column, parameter, [value](db::Query&) { return value; }};
-}
+// The save ----------------------------------------------------------------------------
 
-QList<GoodsDocumentForm::DocumentColumn> GoodsDocumentForm::lineColumns() {
-    QList<DocumentColumn> columns;
-    const QList<std::pair<QString, QString>> fields = {
-        {QStringLiteral("商品编号"), QStringLiteral("spbh")}, {QStringLiteral("商品类型"), QStringLiteral("splx")},
-        {QStringLiteral("商品名称"), QStringLiteral("spmc")}, {QStringLiteral("商品型号"), QStringLiteral("spxh")},
-        {QStringLiteral("单位"), QStringLiteral("dw")},       {QStringLiteral("数量"), QStringLiteral("sl")},
-        {QStringLiteral("单价"), QStringLiteral("dj")},       {QStringLiteral("金额"), QStringLiteral("je")},
-        {QStringLiteral("备注"), QStringLiteral("bz")}};
-    for (const auto& [column, parameter] : fields)
-        columns.append({column, parameter, [column](db::Query& line) { return line.value(column); }});
-    return columns;
+QString GoodsDocumentForm::stockShortfall() {
+    for (const GoodsDocumentKind::Posting& p : kind_.postings) {
+        if (MovementOf(p.move).incoming) continue;
+        const QString warehouse = textOf(p.warehouseControl);
+        // The document's total per goods item, in the order of first appearance.
+        QList<StockLine> goods;
+        QMap<QString, double> totals;
+        for (lines_.first(); !lines_.eof(); lines_.next()) {
+            const StockLine line{{},
+                                 lines_.fieldByName(QStringLiteral("商品类型")).asString(),
+                                 lines_.fieldByName(QStringLiteral("商品名称")).asString(),
+                                 lines_.fieldByName(QStringLiteral("商品型号")).asString(),
+                                 {},
+                                 0};
+            const QString key = line.type + QChar(0x1f) + line.name + QChar(0x1f) + line.model;
+            if (!totals.contains(key)) goods.append(line);
+            totals[key] += lines_.fieldByName(QStringLiteral("数量")).asFloat();
+        }
+        for (const StockLine& g : goods) {
+            const double total = RoundDecimals(totals[g.type + QChar(0x1f) + g.name + QChar(0x1f) + g.model], 2);
+            const QString item = g.type + QLatin1Char('/') + g.name + QLatin1Char('/') + g.model;
+            const std::optional<double> stock = CurrentStock(g, warehouse);
+            if (!stock) return QStringLiteral("%1中不存在商品 %2！").arg(warehouse, item);
+            if (*stock < total - 1e-9)
+                return QStringLiteral("%1中商品 %2 库存不足：库存 %3，本单合计 %4！")
+                    .arg(warehouse, item, FormatFloat(QStringLiteral("0.00"), *stock),
+                         FormatFloat(QStringLiteral("0.00"), total));
+        }
+    }
+    return {};
 }
 
 void GoodsDocumentForm::SaveDocumentOnExit() {
-    if (PartnerPicker* picker = partnerPicker()) picker->HideList();
+    if (picker_) picker_->HideList();
     if (!lines_.isOpen()) {
         closeFromCode();
         return;
@@ -128,38 +366,66 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
         closeFromCode();
         return;
     }
-    for (const Required& r : requiredFields()) {
-        if (r.text.isEmpty()) {
-            ui::ShowError(r.message);
-            if (r.control) r.control->setFocus();
-            return;
-        }
-    }
+    if (!allGiven(*this, {{QStringLiteral("Edit1"), QStringLiteral("凭证号不能为空！")}})) return;
+    if (!allGiven(*this, kind_.required)) return;
+    const QString number = Edit1->text().trimmed();
     db::Query existing(QStringLiteral("select [凭证号] from [%1] where [凭证号]=:pzh").arg(kind_.table));
-    existing.setParam(QStringLiteral("pzh"), voucherNumber());
+    existing.setParam(QStringLiteral("pzh"), number);
     existing.open();
     if (!existing.isEmpty()) {
         ui::ShowError(QStringLiteral("该凭证号已存在！"));
-        voucherField()->setFocus();
+        Edit1->setFocus();
         return;
     }
 
-    const QDate date = documentDate();
-    const QList<DocumentColumn> columns = documentColumns(date);
-    QStringList names, parameters;
-    for (const DocumentColumn& c : columns) {
+    // The stored row: line number, date, voucher number, the kind's header, the line, operator.
+    const QDate date = DateEdit1->date();
+    QList<std::pair<QString, QVariant>> fixedValues = {{QStringLiteral("pzh"), number}};
+    QStringList names = {QStringLiteral("[序号]"), QLatin1Char('[') + kind_.dateColumn + QLatin1Char(']'),
+                         QStringLiteral("[凭证号]")};
+    QStringList parameters = {QStringLiteral(":xh"), QLatin1Char(':') + kind_.dateParameter, QStringLiteral(":pzh")};
+    for (const GoodsDocumentKind::Column& c : kind_.header) {
         names << QLatin1Char('[') + c.column + QLatin1Char(']');
         parameters << QLatin1Char(':') + c.parameter;
+        fixedValues.append({c.parameter, textOf(c.control, c.trimmed)});
     }
+    static const std::pair<const char*, const char*> lineFields[] = {
+        {"商品编号", "spbh"}, {"商品类型", "splx"}, {"商品名称", "spmc"}, {"商品型号", "spxh"}, {"单位", "dw"},
+        {"数量", "sl"},       {"单价", "dj"},       {"金额", "je"},       {"备注", "bz"}};
+    for (const auto& [column, parameter] : lineFields) {
+        names << QStringLiteral("[%1]").arg(QString::fromUtf8(column));
+        parameters << QLatin1Char(':') + QString::fromUtf8(parameter);
+    }
+    names << QStringLiteral("[操作员]");
+    parameters << QStringLiteral(":czy");
     db::Query insert(QStringLiteral("insert into [%1] (%2) values(%3)")
                          .arg(kind_.table, names.join(QLatin1Char(',')), parameters.join(QLatin1Char(','))));
-    QList<std::pair<Posting, QString>> sides;  // each posting with its warehouse code, read once
-    for (const Posting& p : postings()) sides.append({p, WarehouseCode(p.warehouse)});
+
+    // Each posting with its warehouse and the code of a new ledger row, read once.
+    struct Side {
+        StockMove move;
+        QString warehouse, code;
+    };
+    QList<Side> sides;
+    for (const GoodsDocumentKind::Posting& p : kind_.postings) {
+        const QString warehouse = textOf(p.warehouseControl);
+        sides.append({p.move, warehouse, p.codeFromWarehouseNo ? FWarehouseNo : WarehouseCode(warehouse)});
+    }
 
     try {
         db::Transaction transaction;
+        // Outgoing lines are checked again against the stock as it is now, inside the save.
+        if (const QString shortfall = stockShortfall(); !shortfall.isEmpty()) {
+            ui::ShowError(QStringLiteral("单据没有保存：") + shortfall);
+            return;
+        }
         for (lines_.first(); !lines_.eof(); lines_.next()) {
-            for (const DocumentColumn& c : columns) insert.setParam(c.parameter, c.value(lines_));
+            insert.setParam(QStringLiteral("xh"), lines_.value(QStringLiteral("序号")));
+            insert.setParam(kind_.dateParameter, date);
+            for (const auto& [parameter, value] : fixedValues) insert.setParam(parameter, value);
+            for (const auto& [column, parameter] : lineFields)
+                insert.setParam(QString::fromUtf8(parameter), lines_.value(QString::fromUtf8(column)));
+            insert.setParam(QStringLiteral("czy"), LoginForm->FOperatorName);
             insert.execSQL();
             const StockLine line{lines_.fieldByName(QStringLiteral("商品编号")).asString(),
                                  lines_.fieldByName(QStringLiteral("商品类型")).asString(),
@@ -167,7 +433,7 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
                                  lines_.fieldByName(QStringLiteral("商品型号")).asString(),
                                  lines_.fieldByName(QStringLiteral("单位")).asString(),
                                  lines_.fieldByName(QStringLiteral("数量")).asFloat()};
-            for (const auto& [posting, code] : sides) PostStockMovement(line, posting.warehouse, code, date, posting.move);
+            for (const Side& s : sides) PostStockMovement(line, s.warehouse, s.code, date, s.move);
         }
         transaction.commit();
     } catch (const db::Error& e) {

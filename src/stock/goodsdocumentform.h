@@ -4,30 +4,94 @@
 #include "stock/scratchlines.h"
 #include "ui/form.h"
 
+#include <QList>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
 class QLineEdit;
 class QComboBox;
+class QPushButton;
+class QToolButton;
+class QListWidget;
 class PartnerPicker;
 namespace ui {
 class DataGrid;
+class DateEdit;
+class TogglePanel;
+class ToggleGroup;
+}  // namespace ui
+namespace report {
+class ReportForm;
 }
 
-// What the goods-document windows differ in, as data.
+// What the goods-document windows differ in, as data. Controls are named by their
+// object names (Edit4, ComboBox2 ...), which every window gives its controls.
 struct GoodsDocumentKind {
-    int lineKind = 0;           // FDocKind of the line dialog
-    QString captionWord;        // "货品入库": the dialog's caption is this + "录入" / "修改"
-    QString table;              // the stored document table
-    QString voucherPrefix;      // RK ...
-    QString dateColumn;         // [入库日期] ...
-    QString saveQuestion;       // "请确定对货品入库单是否保存？"
+    // A header column of the stored row: filled from a control's text.
+    struct Column {
+        QString column;     // [客户名称]
+        QString parameter;  // khmc
+        QString control;    // Edit4
+        bool trimmed = true;
+    };
+    // A field that must not be empty (trimmed): the control and its message.
+    struct Required {
+        QString control;
+        QString message;
+    };
+    // One posting of every line: the movement, the warehouse box, and where the code of a
+    // new ledger row comes from (looked up at the save, or FWarehouseNo).
+    struct Posting {
+        StockMove move;
+        QString warehouseControl;
+        bool codeFromWarehouseNo = false;
+    };
+    // A value label of the print layout and the control whose text it shows.
+    struct ReportValue {
+        QString label;
+        QString control;
+        bool trimmed = true;
+    };
+
+    int lineKind = 0;          // FDocKind of the line dialog
+    QString captionWord;       // "货品入库": the dialog's caption is this + "录入" / "修改"
+    QString table;             // the stored document table
+    QString voucherPrefix;     // RK ...
+    QString dateColumn;        // 入库日期 ...
+    QString dateParameter;     // rkrq ...
+    QString saveQuestion;      // "请确定对货品入库单是否保存？"
     bool renumberOnDelete = false;  // false: the lines after a deleted one move up by one
+    QString scratchTable = kScratchTable;
+
+    QList<Column> header;                // between [凭证号] and the line columns
+    QList<Required> required;            // checked at the save after the voucher number
+    QList<Required> beforeLineDialog;    // checked before the line dialog opens
+    QString stockCheckControl;           // the warehouse the line dialog checks; empty: none
+    QList<Posting> postings;             // none: the document is only recorded
+    QString warehouseNoControl;          // the warehouse box whose choice sets FWarehouseNo
+
+    int fixedPriceBasis = 0;   // 1 purchase, 2 selling price; 0: the window's FPriceBasis toggle
+    int initialPriceBasis = 0; // FPriceBasis when the window is created
+    bool reclickReapplies = false;  // clicking the chosen price panel sets the same state again
+
+    // Starting a new document.
+    QStringList cleared;        // edits emptied
+    QStringList listsEmptied;   // drop-down lists whose items are emptied
+    QString operatorControl;
+    QString quantityTotalControl;
+    QString amountTotalControl;
+
+    // Printing.
+    report::ReportForm* (*report)() = nullptr;
+    QString reportTitleWord;
+    QList<ReportValue> reportValues;
 };
 
 // The shared window of the goods documents: the scratch-line protocol (add, modify,
-// delete, totals), the warehouse list and the save on the exit button.
+// delete, totals), the warehouse list, the price-basis toggle, printing and the save on
+// the exit button, all driven by the window's GoodsDocumentKind.
 class GoodsDocumentForm : public ui::Form, public LineDialogCaller {
     Q_OBJECT
 public:
@@ -39,6 +103,16 @@ public:
     // LineDialogCaller
     db::Query& linesQuery() override { return lines_; }
     ui::DataGrid* linesGrid() override { return DBGrid1; }
+    QLineEdit* quantityTotal() override;
+    QLineEdit* amountTotal() override;
+    QString stockCheckWarehouse() const override;
+    bool checksStock() const override { return !kind_.stockCheckControl.isEmpty(); }
+    int proposedPriceBasis() const override;
+    QString scratchTable() const override { return kind_.scratchTable; }
+
+    // Starts a new document: what an opener does before showing the window.
+    void PrepareNewDocument();
+    void DateEdit1Change();
 
     // The scratch-line protocol.
     void AddLine();     // EditLine, add
@@ -46,50 +120,83 @@ public:
     void DeleteLine();
     void ShowTotals();
 
+    // Print: the header values into the print layout, the lines as its data.
+    void PrintDocument();
+
     // FillWarehouseList: every warehouse name, in table order.
     static void FillWarehouseList(QComboBox* box);
+    // Every borrower of [借还货人], in table order.
+    static void FillBorrowerList(QComboBox* box);
 
     // SaveDocumentOnExit: save question, checks, then every line's row and postings in
     // one transaction; a failure says so and leaves the window and its lines as they were.
     void SaveDocumentOnExit();
 
-    ui::DataGrid* DBGrid1 = nullptr;
+    // A control of the window by its object name (a programming error when it is missing).
+    QWidget* control(const QString& name) const;
+    QString textOf(const QString& name, bool trimmed = true) const;
+
+    ui::DateEdit* DateEdit1;  // the document date
+    QLineEdit* Edit1;         // 凭证号 (read only)
+    ui::DataGrid* DBGrid1;
+
+    int FPriceBasis = 0;      // windows with the price-basis toggle
+    QString FWarehouseNo;     // windows whose warehouse code follows the warehouse box
 
 protected:
-    // A required header field: its text (trimmed), the control to focus and the message.
-    struct Required {
-        QString text;
-        QWidget* control;
-        QString message;
+    // Layout helpers: a row of blue titles over their controls, the footer of read-only
+    // edits under the grid and the row of buttons.
+    struct Cell {
+        const char* title;
+        int left, width;
+        QWidget* widget;
     };
-    // One column of the stored row: its name, parameter and value for a line.
-    struct DocumentColumn {
-        QString column;
-        QString parameter;
-        std::function<QVariant(db::Query& line)> value;
+    void placeHeaderRow(int top, const QList<Cell>& cells);
+    void placeFooter(int top, const QList<std::pair<const char*, QLineEdit**>>& edits);
+    struct Button {
+        const char* text;
+        QPushButton** button;
+        std::function<void()> click;
     };
-    // One posting of each line: the movement and the warehouse it is posted in.
-    struct Posting {
-        StockMove move;
-        QString warehouse;  // trimmed
+    void placeButtons(int top, const QList<Button>& buttons);
+    template <class W, class... Args>
+    W* make(const char* name, Args&&... args) {
+        W* w = new W(std::forward<Args>(args)..., this);
+        w->setObjectName(QString::fromUtf8(name));
+        return w;
+    }
+    // A warehouse drop-down list refilled on every drop-down.
+    QComboBox* makeWarehouseBox(const char* name);
+    QComboBox* makeBorrowerBox(const char* name);
+    // A drop-down list of fixed items, set on every drop-down.
+    QComboBox* makeFixedListBox(const char* name, const QStringList& items);
+    // The two price-basis panels (FPriceBasis 1 and 2).
+    void setupPriceBasis(ui::TogglePanel* purchase, ui::TogglePanel* sales);
+    // The partner code and name (Edit3, Edit4) with the button that toggles the pick list
+    // and the list (PickPartner); placeHeaderRow places the two edits, then placePartnerList
+    // puts the button at the name's right end and the list below it.
+    struct PartnerFields {
+        QLineEdit* code;
+        QLineEdit* name;
+        QToolButton* button;
+        QListWidget* list;
+        PartnerPicker* picker;
     };
+    PartnerFields makePartnerFields(bool trimCode);
+    void placePartnerList(const PartnerFields& fields);
+    PartnerPicker* partnerPicker() const { return picker_; }
+    // The read-only total and operator edits start at "0.00" and empty.
+    void FormCreate();
 
-    virtual QList<Required> requiredFields() = 0;
-    virtual QString voucherNumber() = 0;  // trimmed
-    virtual QWidget* voucherField() = 0;
-    virtual QDate documentDate() = 0;
-    virtual QList<DocumentColumn> documentColumns(const QDate& date) = 0;
-    virtual QList<Posting> postings() { return {}; }
-    // The check the window makes before the line dialog opens (true: go on).
-    virtual bool checkBeforeLineDialog() { return true; }
-    virtual PartnerPicker* partnerPicker() { return nullptr; }
-
-    // The line columns every document stores, in their order.
-    static QList<DocumentColumn> lineColumns();
-    static DocumentColumn fixed(const QString& column, const QString& parameter, const QVariant& value);
-
-    db::Query lines_{kScratchLinesSql};
+    db::Query lines_;
 
 private:
+    // The first shortfall of the outgoing postings against the current stock, as the
+    // message to show; empty when every goods item is in stock.
+    QString stockShortfall();
+    void WarehouseNoChange();
+
     GoodsDocumentKind kind_;
+    PartnerPicker* picker_ = nullptr;
+    ui::ToggleGroup* priceBasis_ = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "ui/datagrid.h"
 #include "ui/sumcolumns.h"
 
-void EmptyScratchLines() { db::Query(QStringLiteral("delete from [临时销售订单]")).execSQL(); }
+QString ScratchLinesSql(const QString& table) { return QStringLiteral("select * from [%1] order by [序号]").arg(table); }
+
+void EmptyScratchLines(const QString& table) { db::Query(QStringLiteral("delete from [%1]").arg(table)).execSQL(); }
 
 void LineDialogCaller::refreshLines() {
     db::Query& lines = linesQuery();

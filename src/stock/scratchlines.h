@@ -9,11 +9,18 @@ namespace ui {
 class DataGrid;
 }
 
-// The scratch table of the goods document being entered.
+// The scratch table of the goods document being entered. The return of lent goods has
+// one of its own ([临时归还单], same columns): it opens on top of the lending window,
+// whose unsaved lines must stay apart from its own.
+inline const QString kScratchTable = QStringLiteral("临时销售订单");
+inline const QString kReturnScratchTable = QStringLiteral("临时归还单");
+
+// The lines of a scratch table in line order.
+QString ScratchLinesSql(const QString& table);
 inline const QString kScratchLinesSql = QStringLiteral("select * from [临时销售订单] order by [序号]");
 
-// Empties the scratch table before a goods-document window starts a new document.
-void EmptyScratchLines();
+// Empties a scratch table before a goods-document window starts a new document.
+void EmptyScratchLines(const QString& table = kScratchTable);
 
 // What the line dialog needs of the window whose lines it writes.
 class LineDialogCaller {
@@ -29,6 +36,8 @@ public:
     virtual bool checksStock() const { return false; }
     // 1: the goods file's purchase price is proposed, 2: its selling price.
     virtual int proposedPriceBasis() const = 0;
+    // The scratch table the lines are written to.
+    virtual QString scratchTable() const { return kScratchTable; }
 
     // Reopens the lines, lays the grid out and recomputes the totals.
     void refreshLines();

@@ -1,8 +1,8 @@
 #pragma once
-#include "report/reportform.h"
+#include "stock/goodsdocumentreport.h"
 
 // The printed goods receipt (also filled by the purchase receipt and the document browser).
-class ThprkreportForm : public report::ReportForm {
+class ThprkreportForm : public GoodsDocumentReportForm {
     Q_OBJECT
 public:
     explicit ThprkreportForm(QWidget* parent = nullptr);

@@ -217,11 +217,13 @@ void TxsddsingleForm::BitBtn1Click() {
     }
 
     if (FCaller) FCaller->linesQuery().close();
-    db::Query write(FAddMode == 1
-                        ? QStringLiteral("insert into [临时销售订单] ([序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],"
-                                         "[数量],[单价],[金额],[备注]) values(:xh,:spbh,:splx,:spmc,:spxh,:dw,:sl,:dj,:je,:bz)")
-                        : QStringLiteral("update [临时销售订单] set [商品编号]=:spbh,[商品类型]=:splx,[商品名称]=:spmc,"
-                                         "[商品型号]=:spxh,[单位]=:dw,[数量]=:sl,[单价]=:dj,[金额]=:je,[备注]=:bz where [序号]=:xh"));
+    const QString table = FCaller ? FCaller->scratchTable() : kScratchTable;
+    db::Query write((FAddMode == 1
+                         ? QStringLiteral("insert into [%1] ([序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],"
+                                          "[数量],[单价],[金额],[备注]) values(:xh,:spbh,:splx,:spmc,:spxh,:dw,:sl,:dj,:je,:bz)")
+                         : QStringLiteral("update [%1] set [商品编号]=:spbh,[商品类型]=:splx,[商品名称]=:spmc,"
+                                          "[商品型号]=:spxh,[单位]=:dw,[数量]=:sl,[单价]=:dj,[金额]=:je,[备注]=:bz where [序号]=:xh"))
+                        .arg(table));
     write.setParam(QStringLiteral("xh"), FLineNo);
     write.setParam(QStringLiteral("spbh"), Edit1->text().trimmed());
     write.setParam(QStringLiteral("splx"), goods.type);

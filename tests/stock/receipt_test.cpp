@@ -68,17 +68,6 @@ protected:
         for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
         return out;
     }
-    QString dump(const QString& table) {
-        db::Query q(QString("select * from [%1]").arg(table));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList values;
-            for (int c = 0; c < q.fieldCount(); ++c) values << q.value(r, c).toString();
-            rows << values.join('|');
-        }
-        return rows.join('\n');
-    }
     std::function<void()> lineScript;
 };
 

@@ -17,6 +17,18 @@ void StockTest::SetUp() {
 
 void StockTest::TearDown() { ShellTest::TearDown(); }
 
+QString StockTest::dump(const QString& table) {
+    db::Query q(QString("select * from [%1]").arg(table));
+    q.open();
+    QStringList rows;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList values;
+        for (int c = 0; c < q.fieldCount(); ++c) values << q.value(r, c).toString();
+        rows << values.join('|');
+    }
+    return rows.join('\n');
+}
+
 void StockTest::loginSuperuser() { LoginForm->FOperatorName = "超级用户"; }
 
 }  // namespace testing_support

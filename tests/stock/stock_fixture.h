@@ -14,6 +14,8 @@ protected:
     void TearDown() override;
     // Logs the superuser in, so the openers pass their rights check.
     void loginSuperuser();
+    // Every row of a table, one line each, values joined by "|".
+    QString dump(const QString& table);
 };
 
 }  // namespace testing_support

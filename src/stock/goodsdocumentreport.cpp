@@ -1,0 +1,49 @@
+#include "stock/goodsdocumentreport.h"
+
+#include "report/report.h"
+
+using namespace report;
+
+GoodsDocumentReportForm::GoodsDocumentReportForm(const GoodsReportLayout& layout, QWidget* parent)
+    : ReportForm(layout.caption, layout.titleLabel, parent) {
+    Report& r = QuickRep1;
+    r.pageSetup().orientation = Orientation::Portrait;
+    r.pageSetup().margins = QMarginsF(10, 15, 10, 15);
+
+    Band& title = r.title();
+    title.setHeight(16 + 9 * double(layout.rows.size()));
+    title.addLabel(layout.titleLabel, QRectF(0, 0, 190, 12), QString(), TextStyle{16, true}, Qt::AlignCenter);
+    for (int row = 0; row < layout.rows.size(); ++row) {
+        const double top = 16 + 9 * row;
+        for (const GoodsReportLayout::Item& item : layout.rows[row]) {
+            const double captionWidth = 4.4 * double(item.caption.size());
+            title.addLabel({}, QRectF(item.left, top, captionWidth, 6), item.caption);
+            title.addLabel(item.label, QRectF(item.left + captionWidth, top, item.width - captionWidth, 6), QString());
+        }
+    }
+
+    r.columnHeader().setHeight(8);
+    r.detail().setHeight(7);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    r.addColumns({{QStringLiteral("序号"), QStringLiteral("序号"), 12},
+                  {QStringLiteral("商品编号"), QStringLiteral("商品编号"), 22},
+                  {QStringLiteral("商品类型"), QStringLiteral("商品类型"), 24},
+                  {QStringLiteral("商品名称"), QStringLiteral("商品名称"), 30},
+                  {QStringLiteral("商品型号"), QStringLiteral("商品型号"), 24},
+                  {QStringLiteral("单位"), QStringLiteral("单位"), 12},
+                  {QStringLiteral("数量"), QStringLiteral("数量"), 20, QStringLiteral("0.00"), right},
+                  {QStringLiteral("单价"), QStringLiteral("单价"), 22, QStringLiteral("0.0000"), right},
+                  {QStringLiteral("金额"), QStringLiteral("金额"), 24, QStringLiteral("0.00"), right}});
+
+    Band& summary = r.summary();
+    summary.setHeight(10);
+    summary.addLabel({}, QRectF(0, 2, 16, 6), QStringLiteral("操作员："));
+    summary.addLabel(layout.operatorLabel, QRectF(16, 2, 40, 6), QString());
+    summary.addLabel({}, QRectF(80, 2, 22, 6), QStringLiteral("数量合计："));
+    summary.addExpression(QStringLiteral("QRExpr1"), QRectF(102, 2, 30, 6), QStringLiteral("sum([数量])"), QStringLiteral("0.00"));
+    summary.addLabel({}, QRectF(136, 2, 22, 6), QStringLiteral("金额合计："));
+    summary.addExpression(QStringLiteral("QRExpr2"), QRectF(158, 2, 32, 6), QStringLiteral("sum([金额])"), QStringLiteral("0.00"));
+
+    r.pageFooter().setHeight(10);
+    r.pageFooter().addPageNumber(QStringLiteral("QRSysData1"), QRectF(0, 2, 190, 6), QStringLiteral("第 %1 页"));
+}
