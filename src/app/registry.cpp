@@ -22,11 +22,17 @@
 #include "masterfiles/wldwform.h"
 #include "masterfiles/wldwreportform.h"
 #include "masterfiles/wldwsingleform.h"
+#include "shell/backselectform.h"
+#include "shell/bqxxform.h"
+#include "shell/howtobeginform.h"
+#include "shell/infoopeners.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
+#include "shell/srfform.h"
 #include "shell/reloginform.h"
 #include "shell/userinfoform.h"
+#include "shell/xtjsform.h"
 #include "stock/openers.h"
 #include "stock/thprkform.h"
 #include "stock/thprkreportform.h"
@@ -60,6 +66,7 @@ static void RegisterOpeners() {
     RegisterMasterFileOpeners();
     RegisterStockOpeners();
     RegisterGoodsOpeners();
+    RegisterInfoOpeners();
 }
 
 WindowRegistry::WindowRegistry() {
@@ -67,6 +74,7 @@ WindowRegistry::WindowRegistry() {
     // The login window first (it configures the connection), the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);
+    create<TBackSelectForm>(BackSelectForm);
     create<TWldwForm>(wldwForm);
     create<TwldwsingleForm>(wldwsingleForm);
     create<TwldwreportForm>(wldwreportForm);
@@ -84,6 +92,8 @@ WindowRegistry::WindowRegistry() {
     create<TqckcsingleForm>(qckcsingleForm);
     create<TqckcreportForm>(qckcreportForm);
     create<TxsddsingleForm>(xsddsingleForm);
+    create<TbqxxForm>(bqxxForm);
+    create<TxtjsForm>(xtjsForm);
     create<ThprkForm>(hprkForm);
     create<ThprkreportForm>(hprkreportForm);
     create<ThpckForm>(hpckForm);
@@ -101,11 +111,13 @@ WindowRegistry::WindowRegistry() {
     create<TckpdForm>(ckpdForm);
     create<TckpdreportForm>(ckpdreportForm);
     create<ThpdacxForm>(hpdacxForm);
+    create<THowToBeginForm>(HowToBeginForm);
     create<ui::TysgcForm>(ysgcForm);
     create<TuserinfoForm>(userinfoForm);
     create<ui::TtjgcForm>(tjgcForm);
     create<TreloginForm>(reloginForm);
     create<TwldwcxForm>(wldwcxForm);
+    create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }
 
