@@ -23,6 +23,7 @@ QList<QWidget*> InputMethodFields();
 
 // The input-method name a field was given (empty when none).
 QString InputMethodNameOf(const QWidget* field);
+void SetInputMethodName(QWidget* field, const QString& name);
 
 // The input methods Qt can use on this machine: the ones the session names for Qt
 // (QT_IM_MODULE, QT_IM_MODULES), then the input-context plugins installed for Qt,
