@@ -27,9 +27,16 @@
 #include "shell/howtobeginform.h"
 #include "shell/infoopeners.h"
 #include "shell/loginform.h"
+#include "shell/maintenanceopeners.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/srfform.h"
+#include "shell/tbackupform.h"
+#include "shell/tczszform.h"
+#include "shell/trestoreform.h"
+#include "shell/tselctdirectoryform.h"
+#include "shell/tsjqlform.h"
+#include "shell/tsjysform.h"
 #include "shell/reloginform.h"
 #include "shell/userinfoform.h"
 #include "shell/xtjsform.h"
@@ -67,6 +74,7 @@ static void RegisterOpeners() {
     RegisterStockOpeners();
     RegisterGoodsOpeners();
     RegisterInfoOpeners();
+    RegisterMaintenanceOpeners();
 }
 
 WindowRegistry::WindowRegistry() {
@@ -110,12 +118,18 @@ WindowRegistry::WindowRegistry() {
     create<ThptkreportForm>(hptkreportForm);
     create<TckpdForm>(ckpdForm);
     create<TckpdreportForm>(ckpdreportForm);
+    create<TczszForm>(czszForm);
+    create<TbackupForm>(backupForm);
+    create<TrestoreForm>(restoreForm);
+    create<TselctdirectoryForm>(selctdirectoryForm);
+    create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
     create<ui::TysgcForm>(ysgcForm);
     create<TuserinfoForm>(userinfoForm);
     create<ui::TtjgcForm>(tjgcForm);
     create<TreloginForm>(reloginForm);
+    create<TsjqlForm>(sjqlForm);
     create<TwldwcxForm>(wldwcxForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
