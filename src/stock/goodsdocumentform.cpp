@@ -203,7 +203,12 @@ void GoodsDocumentForm::PrepareNewDocument() {
     const QDate today = os::Clock::today();
     Edit1->setText(NextVoucherNo(kind_.voucherPrefix, today));
     DateEdit1->setDate(today);  // its change handler proposes the number for that date
-    for (const QString& name : kind_.cleared) qobject_cast<QLineEdit*>(control(name))->clear();
+    for (const QString& name : kind_.todayDates) qobject_cast<ui::DateEdit*>(control(name))->setDate(today);
+    for (const QString& name : kind_.cleared) {
+        QWidget* w = control(name);
+        if (auto* box = qobject_cast<QComboBox*>(w)) box->setEditText(QString());
+        else qobject_cast<QLineEdit*>(w)->clear();
+    }
     qobject_cast<QLineEdit*>(control(kind_.operatorControl))->setText(LoginForm->FOperatorName);
     quantityTotal()->setText(QStringLiteral("0.00"));
     amountTotal()->setText(QStringLiteral("0.00"));
@@ -389,12 +394,9 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
         parameters << QLatin1Char(':') + c.parameter;
         fixedValues.append({c.parameter, textOf(c.control, c.trimmed)});
     }
-    static const std::pair<const char*, const char*> lineFields[] = {
-        {"商品编号", "spbh"}, {"商品类型", "splx"}, {"商品名称", "spmc"}, {"商品型号", "spxh"}, {"单位", "dw"},
-        {"数量", "sl"},       {"单价", "dj"},       {"金额", "je"},       {"备注", "bz"}};
-    for (const auto& [column, parameter] : lineFields) {
-        names << QStringLiteral("[%1]").arg(QString::fromUtf8(column));
-        parameters << QLatin1Char(':') + QString::fromUtf8(parameter);
+    for (const GoodsDocumentKind::LineColumn& c : kind_.lineColumns) {
+        names << QLatin1Char('[') + c.column + QLatin1Char(']');
+        parameters << QLatin1Char(':') + c.parameter;
     }
     names << QStringLiteral("[操作员]");
     parameters << QStringLiteral(":czy");
@@ -423,10 +425,10 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
             insert.setParam(QStringLiteral("xh"), lines_.value(QStringLiteral("序号")));
             insert.setParam(kind_.dateParameter, date);
             for (const auto& [parameter, value] : fixedValues) insert.setParam(parameter, value);
-            for (const auto& [column, parameter] : lineFields)
-                insert.setParam(QString::fromUtf8(parameter), lines_.value(QString::fromUtf8(column)));
+            for (const GoodsDocumentKind::LineColumn& c : kind_.lineColumns) insert.setParam(c.parameter, lines_.value(c.column));
             insert.setParam(QStringLiteral("czy"), LoginForm->FOperatorName);
             insert.execSQL();
+            if (sides.isEmpty()) continue;
             const StockLine line{lines_.fieldByName(QStringLiteral("商品编号")).asString(),
                                  lines_.fieldByName(QStringLiteral("商品类型")).asString(),
                                  lines_.fieldByName(QStringLiteral("商品名称")).asString(),

@@ -48,6 +48,11 @@ struct GoodsDocumentKind {
         QString warehouseControl;
         bool codeFromWarehouseNo = false;
     };
+    // A line column of the scratch table copied into the stored row, with its parameter.
+    struct LineColumn {
+        QString column;
+        QString parameter;
+    };
     // A value label of the print layout and the control whose text it shows.
     struct ReportValue {
         QString label;
@@ -64,6 +69,20 @@ struct GoodsDocumentKind {
     QString saveQuestion;      // "请确定对货品入库单是否保存？"
     bool renumberOnDelete = false;  // false: the lines after a deleted one move up by one
     QString scratchTable = kScratchTable;
+    // The line columns after [序号], in the stored row's order (the goods line by default).
+    QList<LineColumn> lineColumns = {{QStringLiteral("商品编号"), QStringLiteral("spbh")},
+                                     {QStringLiteral("商品类型"), QStringLiteral("splx")},
+                                     {QStringLiteral("商品名称"), QStringLiteral("spmc")},
+                                     {QStringLiteral("商品型号"), QStringLiteral("spxh")},
+                                     {QStringLiteral("单位"), QStringLiteral("dw")},
+                                     {QStringLiteral("数量"), QStringLiteral("sl")},
+                                     {QStringLiteral("单价"), QStringLiteral("dj")},
+                                     {QStringLiteral("金额"), QStringLiteral("je")},
+                                     {QStringLiteral("备注"), QStringLiteral("bz")}};
+    // The line grid's column widths and the two line columns summed into the total edits.
+    QList<int> gridWidths = kGoodsLineGridWidths;
+    QString quantityColumn = QStringLiteral("数量");
+    QString amountColumn = QStringLiteral("金额");
 
     QList<Column> header;                // between [凭证号] and the line columns
     QList<Required> required;            // checked at the save after the voucher number
@@ -77,7 +96,8 @@ struct GoodsDocumentKind {
     bool reclickReapplies = false;  // clicking the chosen price panel sets the same state again
 
     // Starting a new document.
-    QStringList cleared;        // edits emptied
+    QStringList todayDates;     // further date edits set to today
+    QStringList cleared;        // edits (and editable boxes' texts) emptied
     QStringList listsEmptied;   // drop-down lists whose items are emptied
     QString operatorControl;
     QString quantityTotalControl;
@@ -109,14 +129,17 @@ public:
     bool checksStock() const override { return !kind_.stockCheckControl.isEmpty(); }
     int proposedPriceBasis() const override;
     QString scratchTable() const override { return kind_.scratchTable; }
+    QList<int> gridWidths() const override { return kind_.gridWidths; }
+    std::pair<QString, QString> totalColumns() const override { return {kind_.quantityColumn, kind_.amountColumn}; }
 
     // Starts a new document: what an opener does before showing the window.
     void PrepareNewDocument();
     void DateEdit1Change();
 
     // The scratch-line protocol.
-    void AddLine();     // EditLine, add
-    void ModifyLine();  // EditLine, modify
+    // Virtual: a document with lines of its own kind opens its own line dialog.
+    virtual void AddLine();     // EditLine, add
+    virtual void ModifyLine();  // EditLine, modify
     void DeleteLine();
     void ShowTotals();
 

@@ -25,7 +25,8 @@ GoodsDocumentReportForm::GoodsDocumentReportForm(const GoodsReportLayout& layout
     r.columnHeader().setHeight(8);
     r.detail().setHeight(7);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    r.addColumns({{QStringLiteral("序号"), QStringLiteral("序号"), 12},
+    if (!layout.columns.empty()) r.addColumns(layout.columns);
+    else r.addColumns({{QStringLiteral("序号"), QStringLiteral("序号"), 12},
                   {QStringLiteral("商品编号"), QStringLiteral("商品编号"), 22},
                   {QStringLiteral("商品类型"), QStringLiteral("商品类型"), 24},
                   {QStringLiteral("商品名称"), QStringLiteral("商品名称"), 30},
@@ -39,10 +40,19 @@ GoodsDocumentReportForm::GoodsDocumentReportForm(const GoodsReportLayout& layout
     summary.setHeight(10);
     summary.addLabel({}, QRectF(0, 2, 16, 6), QStringLiteral("操作员："));
     summary.addLabel(layout.operatorLabel, QRectF(16, 2, 40, 6), QString());
-    summary.addLabel({}, QRectF(80, 2, 22, 6), QStringLiteral("数量合计："));
-    summary.addExpression(QStringLiteral("QRExpr1"), QRectF(102, 2, 30, 6), QStringLiteral("sum([数量])"), QStringLiteral("0.00"));
-    summary.addLabel({}, QRectF(136, 2, 22, 6), QStringLiteral("金额合计："));
-    summary.addExpression(QStringLiteral("QRExpr2"), QRectF(158, 2, 32, 6), QStringLiteral("sum([金额])"), QStringLiteral("0.00"));
+    if (layout.summaryLine) summary.addShape({}, QRectF(0, 0, 190, 1), Shape::Form::HorizontalLine);
+    const QList<GoodsReportLayout::Sum> sums =
+        !layout.sums.isEmpty() ? layout.sums
+                               : QList<GoodsReportLayout::Sum>{{QStringLiteral("数量合计："), QStringLiteral("数量")},
+                                                               {QStringLiteral("金额合计："), QStringLiteral("金额")}};
+    // The sums share the right part of the band, each its caption and then its value.
+    const double sumWidth = 110.0 / double(sums.size());
+    for (int i = 0; i < sums.size(); ++i) {
+        const double left = 80 + sumWidth * i, captionWidth = 4.4 * double(sums[i].caption.size());
+        summary.addLabel({}, QRectF(left, 2, captionWidth, 6), sums[i].caption);
+        summary.addExpression(QStringLiteral("QRExpr%1").arg(i + 1), QRectF(left + captionWidth, 2, sumWidth - captionWidth - 2, 6),
+                              QStringLiteral("sum([%1])").arg(sums[i].field), sums[i].format);
+    }
 
     r.pageFooter().setHeight(10);
     r.pageFooter().addPageNumber(QStringLiteral("QRSysData1"), QRectF(0, 2, 190, 6), QStringLiteral("第 %1 页"));

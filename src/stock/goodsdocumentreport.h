@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <vector>
+
 // The print layout of a goods document: the title, rows of header captions with their
 // value labels, the nine line columns, the operator with the two sums, the page number.
 struct GoodsReportLayout {
@@ -16,6 +18,17 @@ struct GoodsReportLayout {
     QString titleLabel;
     QList<QList<Item>> rows;
     QString operatorLabel;
+    // A sum of the summary band after the operator: its caption and the summed column.
+    struct Sum {
+        QString caption;  // "数量合计："
+        QString field;    // 数量
+        QString format = QStringLiteral("0.00");
+    };
+    // The boxed line columns (widths in millimetres) and the sums; empty: the nine goods
+    // columns and the quantity and amount totals.
+    std::vector<report::Column> columns = {};
+    QList<Sum> sums = {};
+    bool summaryLine = false;  // a frame line across the top of the summary
 };
 
 class GoodsDocumentReportForm : public report::ReportForm {

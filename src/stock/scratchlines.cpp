@@ -14,6 +14,7 @@ void LineDialogCaller::refreshLines() {
     lines.close();
     lines.open();
     if (ui::DataGrid* grid = linesGrid())
-        ui::LayoutGrid(grid, {}, {30, 80, 80, 100, 100, 60, 80, 80, 80, 120}, ui::colors::lineNumberColumn());
-    ui::SumColumns(lines, {{QStringLiteral("数量"), quantityTotal()}, {QStringLiteral("金额"), amountTotal()}});
+        ui::LayoutGrid(grid, {}, gridWidths(), ui::colors::lineNumberColumn());
+    const auto [quantity, amount] = totalColumns();
+    ui::SumColumns(lines, {{quantity, quantityTotal()}, {amount, amountTotal()}});
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QLineEdit;
 namespace db {
@@ -14,6 +17,9 @@ class DataGrid;
 // whose unsaved lines must stay apart from its own.
 inline const QString kScratchTable = QStringLiteral("临时销售订单");
 inline const QString kReturnScratchTable = QStringLiteral("临时归还单");
+
+// The column widths of a goods-line grid, in the order of the scratch table's columns.
+inline const QList<int> kGoodsLineGridWidths = {30, 80, 80, 100, 100, 60, 80, 80, 80, 120};
 
 // The lines of a scratch table in line order.
 QString ScratchLinesSql(const QString& table);
@@ -38,6 +44,10 @@ public:
     virtual int proposedPriceBasis() const = 0;
     // The scratch table the lines are written to.
     virtual QString scratchTable() const { return kScratchTable; }
+    // The grid's column widths and the two columns summed into quantityTotal() and
+    // amountTotal().
+    virtual QList<int> gridWidths() const { return kGoodsLineGridWidths; }
+    virtual std::pair<QString, QString> totalColumns() const { return {QStringLiteral("数量"), QStringLiteral("金额")}; }
 
     // Reopens the lines, lays the grid out and recomputes the totals.
     void refreshLines();
