@@ -56,6 +56,13 @@
 #include "stock/thptkform.h"
 #include "stock/thptkreportform.h"
 #include "stock/txsddsingleform.h"
+#include "trade/purchaseopeners.h"
+#include "trade/tbjdform.h"
+#include "trade/tbjdreportform.h"
+#include "trade/tbjdsingleform.h"
+#include "trade/tcgdhform.h"
+#include "trade/tcgshform.h"
+#include "trade/tdjxzform.h"
 
 namespace app {
 
@@ -73,6 +80,7 @@ static void RegisterOpeners() {
     RegisterMasterFileOpeners();
     RegisterStockOpeners();
     RegisterGoodsOpeners();
+    RegisterPurchaseOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
 }
@@ -99,6 +107,9 @@ WindowRegistry::WindowRegistry() {
     create<TqckcForm>(qckcForm);
     create<TqckcsingleForm>(qckcsingleForm);
     create<TqckcreportForm>(qckcreportForm);
+    create<TbjdForm>(bjdForm);
+    create<TbjdsingleForm>(bjdsingleForm);
+    create<TbjdreportForm>(bjdreportForm);
     create<TxsddsingleForm>(xsddsingleForm);
     create<TbqxxForm>(bqxxForm);
     create<TxtjsForm>(xtjsForm);
@@ -131,6 +142,9 @@ WindowRegistry::WindowRegistry() {
     create<TreloginForm>(reloginForm);
     create<TsjqlForm>(sjqlForm);
     create<TwldwcxForm>(wldwcxForm);
+    create<TcgshForm>(cgshForm);
+    create<TcgdhForm>(cgdhForm);
+    create<TdjxzForm>(djxzForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }
