@@ -56,13 +56,14 @@
 #include "stock/thptkform.h"
 #include "stock/thptkreportform.h"
 #include "stock/txsddsingleform.h"
-#include "trade/purchaseopeners.h"
-#include "trade/tbjdform.h"
-#include "trade/tbjdreportform.h"
-#include "trade/tbjdsingleform.h"
-#include "trade/tcgdhform.h"
-#include "trade/tcgshform.h"
-#include "trade/tdjxzform.h"
+#include "trade/salesopeners.h"
+#include "trade/txsddform.h"
+#include "trade/txsddreportform.h"
+#include "trade/txsdform.h"
+#include "trade/txskdreportform.h"
+#include "trade/txsskform.h"
+#include "trade/txssksingleform.h"
+#include "trade/txsskreportform.h"
 
 namespace app {
 
@@ -80,7 +81,7 @@ static void RegisterOpeners() {
     RegisterMasterFileOpeners();
     RegisterStockOpeners();
     RegisterGoodsOpeners();
-    RegisterPurchaseOpeners();
+    RegisterSalesOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
 }
@@ -107,10 +108,13 @@ WindowRegistry::WindowRegistry() {
     create<TqckcForm>(qckcForm);
     create<TqckcsingleForm>(qckcsingleForm);
     create<TqckcreportForm>(qckcreportForm);
-    create<TbjdForm>(bjdForm);
-    create<TbjdsingleForm>(bjdsingleForm);
-    create<TbjdreportForm>(bjdreportForm);
+    create<TxsddForm>(xsddForm);
     create<TxsddsingleForm>(xsddsingleForm);
+    create<TxsddreportForm>(xsddreportForm);
+    create<TxsdForm>(xsdForm);
+    create<TxskdreportForm>(xskdreportForm);
+    create<TxsskForm>(xsskForm);
+    create<TxssksingleForm>(xssksingleForm);
     create<TbqxxForm>(bqxxForm);
     create<TxtjsForm>(xtjsForm);
     create<ThprkForm>(hprkForm);
@@ -129,6 +133,7 @@ WindowRegistry::WindowRegistry() {
     create<ThptkreportForm>(hptkreportForm);
     create<TckpdForm>(ckpdForm);
     create<TckpdreportForm>(ckpdreportForm);
+    create<TxsskreportForm>(xsskreportForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
@@ -142,9 +147,6 @@ WindowRegistry::WindowRegistry() {
     create<TreloginForm>(reloginForm);
     create<TsjqlForm>(sjqlForm);
     create<TwldwcxForm>(wldwcxForm);
-    create<TcgshForm>(cgshForm);
-    create<TcgdhForm>(cgdhForm);
-    create<TdjxzForm>(djxzForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }
