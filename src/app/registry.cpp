@@ -64,6 +64,13 @@
 #include "trade/txsskform.h"
 #include "trade/txssksingleform.h"
 #include "trade/txsskreportform.h"
+#include "trade/purchaseopeners.h"
+#include "trade/tbjdform.h"
+#include "trade/tbjdreportform.h"
+#include "trade/tbjdsingleform.h"
+#include "trade/tcgdhform.h"
+#include "trade/tcgshform.h"
+#include "trade/tdjxzform.h"
 
 namespace app {
 
@@ -82,6 +89,7 @@ static void RegisterOpeners() {
     RegisterStockOpeners();
     RegisterGoodsOpeners();
     RegisterSalesOpeners();
+    RegisterPurchaseOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
 }
@@ -108,6 +116,9 @@ WindowRegistry::WindowRegistry() {
     create<TqckcForm>(qckcForm);
     create<TqckcsingleForm>(qckcsingleForm);
     create<TqckcreportForm>(qckcreportForm);
+    create<TbjdForm>(bjdForm);
+    create<TbjdsingleForm>(bjdsingleForm);
+    create<TbjdreportForm>(bjdreportForm);
     create<TxsddForm>(xsddForm);
     create<TxsddsingleForm>(xsddsingleForm);
     create<TxsddreportForm>(xsddreportForm);
@@ -147,6 +158,9 @@ WindowRegistry::WindowRegistry() {
     create<TreloginForm>(reloginForm);
     create<TsjqlForm>(sjqlForm);
     create<TwldwcxForm>(wldwcxForm);
+    create<TcgshForm>(cgshForm);
+    create<TcgdhForm>(cgdhForm);
+    create<TdjxzForm>(djxzForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }

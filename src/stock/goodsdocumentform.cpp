@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 GoodsDocumentForm::GoodsDocumentForm(const GoodsDocumentKind& kind, QWidget* parent)
     : ui::Form(parent), FPriceBasis(kind.initialPriceBasis), lines_(ScratchLinesSql(kind.scratchTable)), kind_(kind) {
@@ -221,6 +223,7 @@ void GoodsDocumentForm::PrepareNewDocument() {
     }
     lines_.close();
     EmptyScratchLines(kind_.scratchTable);
+    prepareDocument();
 }
 
 void GoodsDocumentForm::DateEdit1Change() {
@@ -355,6 +358,50 @@ QString GoodsDocumentForm::stockShortfall() {
     return {};
 }
 
+namespace {
+// The stored rows of one document table: line number, date, voucher number, the header
+// columns, the kind's line columns and the operator, one row per scratch line.
+class DocumentRows {
+public:
+    DocumentRows(const GoodsDocumentForm& form, const QString& table, const QString& dateColumn,
+                 const QString& dateParameter, const QList<GoodsDocumentKind::Column>& header, const QString& number)
+        : dateParameter_(dateParameter), lineColumns_(form.kind().lineColumns) {
+        fixed_ = {{QStringLiteral("pzh"), number}};
+        QStringList names = {QStringLiteral("[序号]"), QLatin1Char('[') + dateColumn + QLatin1Char(']'),
+                             QStringLiteral("[凭证号]")};
+        QStringList parameters = {QStringLiteral(":xh"), QLatin1Char(':') + dateParameter, QStringLiteral(":pzh")};
+        for (const GoodsDocumentKind::Column& c : header) {
+            names << QLatin1Char('[') + c.column + QLatin1Char(']');
+            parameters << QLatin1Char(':') + c.parameter;
+            fixed_.append({c.parameter, form.textOf(c.control, c.trimmed)});
+        }
+        for (const GoodsDocumentKind::LineColumn& c : lineColumns_) {
+            names << QLatin1Char('[') + c.column + QLatin1Char(']');
+            parameters << QLatin1Char(':') + c.parameter;
+        }
+        names << QStringLiteral("[操作员]");
+        parameters << QStringLiteral(":czy");
+        insert_ = std::make_unique<db::Query>(QStringLiteral("insert into [%1] (%2) values(%3)")
+                                                  .arg(table, names.join(QLatin1Char(',')), parameters.join(QLatin1Char(','))));
+    }
+    void insert(const db::Query& lines, const QDate& date) {
+        db::Query& q = *insert_;
+        q.setParam(QStringLiteral("xh"), lines.value(QStringLiteral("序号")));
+        q.setParam(dateParameter_, date);
+        for (const auto& [parameter, value] : fixed_) q.setParam(parameter, value);
+        for (const GoodsDocumentKind::LineColumn& c : lineColumns_) q.setParam(c.parameter, lines.value(c.column));
+        q.setParam(QStringLiteral("czy"), LoginForm->FOperatorName);
+        q.execSQL();
+    }
+
+private:
+    QString dateParameter_;
+    QList<GoodsDocumentKind::LineColumn> lineColumns_;
+    QList<std::pair<QString, QVariant>> fixed_;
+    std::unique_ptr<db::Query> insert_;
+};
+}  // namespace
+
 void GoodsDocumentForm::SaveDocumentOnExit() {
     if (picker_) picker_->HideList();
     if (!lines_.isOpen()) {
@@ -378,30 +425,10 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
     existing.setParam(QStringLiteral("pzh"), number);
     existing.open();
     if (!existing.isEmpty()) {
-        ui::ShowError(QStringLiteral("该凭证号已存在！"));
+        ui::ShowError(kind_.duplicateMessage);
         Edit1->setFocus();
         return;
     }
-
-    // The stored row: line number, date, voucher number, the kind's header, the line, operator.
-    const QDate date = DateEdit1->date();
-    QList<std::pair<QString, QVariant>> fixedValues = {{QStringLiteral("pzh"), number}};
-    QStringList names = {QStringLiteral("[序号]"), QLatin1Char('[') + kind_.dateColumn + QLatin1Char(']'),
-                         QStringLiteral("[凭证号]")};
-    QStringList parameters = {QStringLiteral(":xh"), QLatin1Char(':') + kind_.dateParameter, QStringLiteral(":pzh")};
-    for (const GoodsDocumentKind::Column& c : kind_.header) {
-        names << QLatin1Char('[') + c.column + QLatin1Char(']');
-        parameters << QLatin1Char(':') + c.parameter;
-        fixedValues.append({c.parameter, textOf(c.control, c.trimmed)});
-    }
-    for (const GoodsDocumentKind::LineColumn& c : kind_.lineColumns) {
-        names << QLatin1Char('[') + c.column + QLatin1Char(']');
-        parameters << QLatin1Char(':') + c.parameter;
-    }
-    names << QStringLiteral("[操作员]");
-    parameters << QStringLiteral(":czy");
-    db::Query insert(QStringLiteral("insert into [%1] (%2) values(%3)")
-                         .arg(kind_.table, names.join(QLatin1Char(',')), parameters.join(QLatin1Char(','))));
 
     // Each posting with its warehouse and the code of a new ledger row, read once.
     struct Side {
@@ -409,25 +436,32 @@ void GoodsDocumentForm::SaveDocumentOnExit() {
         QString warehouse, code;
     };
     QList<Side> sides;
-    for (const GoodsDocumentKind::Posting& p : kind_.postings) {
-        const QString warehouse = textOf(p.warehouseControl);
-        sides.append({p.move, warehouse, p.codeFromWarehouseNo ? FWarehouseNo : WarehouseCode(warehouse)});
+    const bool stock = recordsStock();
+    if (stock) {
+        for (const GoodsDocumentKind::Posting& p : kind_.postings) {
+            const QString warehouse = textOf(p.warehouseControl);
+            sides.append({p.move, warehouse, p.codeFromWarehouseNo ? FWarehouseNo : WarehouseCode(warehouse)});
+        }
     }
 
+    const QDate date = DateEdit1->date();
     try {
         db::Transaction transaction;
         // Outgoing lines are checked again against the stock as it is now, inside the save.
-        if (const QString shortfall = stockShortfall(); !shortfall.isEmpty()) {
+        if (const QString shortfall = stock ? stockShortfall() : QString(); !shortfall.isEmpty()) {
             ui::ShowError(QStringLiteral("单据没有保存：") + shortfall);
             return;
         }
+        std::vector<DocumentRows> records;
+        records.emplace_back(*this, kind_.table, kind_.dateColumn, kind_.dateParameter, kind_.header, number);
+        if (stock) {
+            // Each other record's number is proposed once, before the first line.
+            for (const GoodsDocumentKind::Record& r : kind_.alsoRecorded)
+                records.emplace_back(*this, r.table, r.dateColumn, r.dateParameter, r.header,
+                                     NextVoucherNo(r.voucherPrefix, date));
+        }
         for (lines_.first(); !lines_.eof(); lines_.next()) {
-            insert.setParam(QStringLiteral("xh"), lines_.value(QStringLiteral("序号")));
-            insert.setParam(kind_.dateParameter, date);
-            for (const auto& [parameter, value] : fixedValues) insert.setParam(parameter, value);
-            for (const GoodsDocumentKind::LineColumn& c : kind_.lineColumns) insert.setParam(c.parameter, lines_.value(c.column));
-            insert.setParam(QStringLiteral("czy"), LoginForm->FOperatorName);
-            insert.execSQL();
+            for (DocumentRows& r : records) r.insert(lines_, date);
             if (sides.isEmpty()) continue;
             const StockLine line{lines_.fieldByName(QStringLiteral("商品编号")).asString(),
                                  lines_.fieldByName(QStringLiteral("商品类型")).asString(),

@@ -53,6 +53,16 @@ struct GoodsDocumentKind {
         QString column;
         QString parameter;
     };
+    // Another document the save records from the same lines, under its own voucher number
+    // of the document date (the purchase receipt's goods receipt); written with the
+    // postings, only when the window records stock (recordsStock()).
+    struct Record {
+        QString table;
+        QString voucherPrefix;
+        QString dateColumn;
+        QString dateParameter;
+        QList<Column> header;
+    };
     // A value label of the print layout and the control whose text it shows.
     struct ReportValue {
         QString label;
@@ -67,6 +77,7 @@ struct GoodsDocumentKind {
     QString dateColumn;        // 入库日期 ...
     QString dateParameter;     // rkrq ...
     QString saveQuestion;      // "请确定对货品入库单是否保存？"
+    QString duplicateMessage = QStringLiteral("该凭证号已存在！");
     bool renumberOnDelete = false;  // false: the lines after a deleted one move up by one
     QString scratchTable = kScratchTable;
     // The line columns after [序号], in the stored row's order (the goods line by default).
@@ -89,6 +100,7 @@ struct GoodsDocumentKind {
     QList<Required> beforeLineDialog;    // checked before the line dialog opens
     QString stockCheckControl;           // the warehouse the line dialog checks; empty: none
     QList<Posting> postings;             // none: the document is only recorded
+    QList<Record> alsoRecorded;          // written with the postings
     QString warehouseNoControl;          // the warehouse box whose choice sets FWarehouseNo
 
     int fixedPriceBasis = 0;   // 1 purchase, 2 selling price; 0: the window's FPriceBasis toggle
@@ -210,6 +222,11 @@ protected:
     PartnerPicker* partnerPicker() const { return picker_; }
     // The read-only total and operator edits start at "0.00" and empty.
     void FormCreate();
+    // What a window adds to starting a new document (its own mode fields).
+    virtual void prepareDocument() {}
+    // Whether the save writes the postings and the other records (a window whose mode
+    // can receive without stock says no).
+    virtual bool recordsStock() const { return true; }
 
     db::Query lines_;
 

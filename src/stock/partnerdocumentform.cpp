@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 PartnerDocumentForm::PartnerDocumentForm(const GoodsDocumentKind& kind, const QString& caption, const char* dateTitle,
-                                         bool trimCode, QWidget* parent)
+                                         bool trimCode, QWidget* parent, const char* handlerTitle, int extraRow)
     : GoodsDocumentForm(kind, parent) {
     setWindowTitle(caption);
-    setFixedSize(800, 480);
+    setFixedSize(800, 480 + extraRow);
 
     Edit2 = make<QLineEdit>("Edit2");
     const PartnerFields partner = makePartnerFields(trimCode);
@@ -28,15 +28,15 @@ PartnerDocumentForm::PartnerDocumentForm(const GoodsDocumentKind& kind, const QS
                         {"客户编号", 345, 80, Edit3},
                         {"客户／部门", 430, 150, Edit4},
                         {"仓库", 585, 100, ComboBox1},
-                        {"经手人", 690, 100, Edit8}});
-    DBGrid1->setGeometry(10, 66, 780, 300);
+                        {handlerTitle, 690, 100, Edit8}});
+    DBGrid1->setGeometry(10, 66 + extraRow, 780, 300);
     placePartnerList(partner);
 
     Edit5 = make<QLineEdit>("Edit5");
     Edit6 = make<QLineEdit>("Edit6");
     Edit7 = make<QLineEdit>("Edit7");
-    placeFooter(376, {{"操作员", &Edit5}, {"数量合计", &Edit6}, {"金额合计", &Edit7}});
-    placeButtons(420, {{"增加", &BitBtn1, [this] { AddLine(); }},
+    placeFooter(376 + extraRow, {{"操作员", &Edit5}, {"数量合计", &Edit6}, {"金额合计", &Edit7}});
+    placeButtons(420 + extraRow, {{"增加", &BitBtn1, [this] { AddLine(); }},
                        {"修改", &BitBtn2, [this] { ModifyLine(); }},
                        {"删除", &BitBtn3, [this] { DeleteLine(); }},
                        {"打印", &BitBtn4, [this] { BitBtn4Click(); }},

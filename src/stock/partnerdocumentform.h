@@ -9,11 +9,13 @@ class QToolButton;
 
 // The layout of the goods receipt and of its twin, the return to stock: goods that come
 // into one warehouse from a partner (or department), with a handler.
+// extraRow: the height of a free row between the header and the lines (window controls
+// of its own).
 class PartnerDocumentForm : public GoodsDocumentForm {
     Q_OBJECT
 public:
     PartnerDocumentForm(const GoodsDocumentKind& kind, const QString& caption, const char* dateTitle, bool trimCode,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, const char* handlerTitle = "经手人", int extraRow = 0);
 
     QLineEdit* Edit2;         // 原凭证号
     QLineEdit* Edit3;         // 客户编号
@@ -21,7 +23,7 @@ public:
     QToolButton* SpeedButton1;
     QListWidget* ListBox1;
     QComboBox* ComboBox1;     // 仓库
-    QLineEdit* Edit8;         // 经手人
+    QLineEdit* Edit8;         // 经手人 (the purchase receipt: 采购员)
     QLineEdit* Edit5;         // 操作员
     QLineEdit* Edit6;         // 数量合计
     QLineEdit* Edit7;         // 金额合计

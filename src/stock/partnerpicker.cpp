@@ -18,7 +18,7 @@ PartnerPicker::PartnerPicker(QLineEdit* code, QLineEdit* name, QToolButton* butt
     connect(name_, &QLineEdit::textChanged, this, [this] { NameChange(); });
     // Entering any other field hides the list.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != list_) HideList();
+        if (now && now != list_ && now != keepOn_) HideList();
     });
 }
 
@@ -34,7 +34,7 @@ void PartnerPicker::ButtonClick() {
     for (ADODS_wldw.first(); !ADODS_wldw.eof(); ADODS_wldw.next()) list_->addItem(ADODS_wldw.field(0).asString());
     ADODS_wldw.close();
     if (list_->count() == 0) {
-        ui::ShowNotice(QStringLiteral("往来单位尚无内容，请用户自行输入！"));
+        ui::ShowNotice(emptyMessage_);
         return;
     }
     list_->show();

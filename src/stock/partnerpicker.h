@@ -6,6 +6,7 @@
 class QLineEdit;
 class QListWidget;
 class QToolButton;
+class QWidget;
 
 // The partner choice of the goods documents (PickPartner): a code edit, a name edit,
 // a button beside the name that toggles a list of every partner, and the list. The
@@ -22,6 +23,10 @@ public:
     void CodeChange();
     void NameChange();
     void HideList();
+    // What the button says when there is no partner (the purchasing windows name suppliers).
+    void setEmptyMessage(const QString& message) { emptyMessage_ = message; }
+    // A field whose entering leaves the list as it is.
+    void keepListOn(QWidget* field) { keepOn_ = field; }
 
     db::Query ADODS_wldw{QStringLiteral("select [单位名称] from [往来单位]")};
     db::Query ADOQ_finddwbh{QStringLiteral("select [单位编号] from [往来单位] where [单位名称]=:dwmc")};
@@ -32,4 +37,6 @@ private:
     QLineEdit* name_;
     QListWidget* list_;
     bool trimCode_;
+    QString emptyMessage_ = QStringLiteral("往来单位尚无内容，请用户自行输入！");
+    QWidget* keepOn_ = nullptr;
 };
