@@ -71,6 +71,17 @@
 #include "trade/tcgdhform.h"
 #include "trade/tcgshform.h"
 #include "trade/tdjxzform.h"
+#include "trade/openers.h"
+#include "trade/tfkdjform.h"
+#include "trade/tfyglform.h"
+#include "trade/tqllrform1.h"
+#include "trade/tqllrform2.h"
+#include "trade/tqtsrreportform.h"
+#include "trade/txjjsreportform.h"
+#include "trade/tybfyreportform.h"
+#include "trade/tyfzkreportform.h"
+#include "trade/tyhjsreportform.h"
+#include "trade/tyszkreportform.h"
 
 namespace app {
 
@@ -88,6 +99,7 @@ static void RegisterOpeners() {
     RegisterMasterFileOpeners();
     RegisterStockOpeners();
     RegisterGoodsOpeners();
+    RegisterTradeOpeners();
     RegisterSalesOpeners();
     RegisterPurchaseOpeners();
     RegisterInfoOpeners();
@@ -144,6 +156,15 @@ WindowRegistry::WindowRegistry() {
     create<ThptkreportForm>(hptkreportForm);
     create<TckpdForm>(ckpdForm);
     create<TckpdreportForm>(ckpdreportForm);
+    create<TfyglForm>(fyglForm);
+    create<TqllrForm1>(qllrForm1);
+    create<TqllrForm2>(qllrForm2);
+    create<TybfyreportForm>(ybfyreportForm);
+    create<TqtsrreportForm>(qtsrreportForm);
+    create<TyfzkreportForm>(yfzkreportForm);
+    create<TyszkreportForm>(yszkreportForm);
+    create<TyhjsreportForm>(yhjsreportForm);
+    create<TxjjsreportForm>(xjjsreportForm);
     create<TxsskreportForm>(xsskreportForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
@@ -161,6 +182,7 @@ WindowRegistry::WindowRegistry() {
     create<TcgshForm>(cgshForm);
     create<TcgdhForm>(cgdhForm);
     create<TdjxzForm>(djxzForm);
+    create<TfkdjForm>(fkdjForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }

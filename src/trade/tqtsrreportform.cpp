@@ -1,0 +1,3 @@
+#include "trade/tqtsrreportform.h"
+
+TqtsrreportForm* qtsrreportForm = nullptr;

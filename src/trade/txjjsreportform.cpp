@@ -1,0 +1,3 @@
+#include "trade/txjjsreportform.h"
+
+TxjjsreportForm* xjjsreportForm = nullptr;

@@ -1,0 +1,3 @@
+#include "trade/tybfyreportform.h"
+
+TybfyreportForm* ybfyreportForm = nullptr;

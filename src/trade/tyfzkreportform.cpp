@@ -1,0 +1,3 @@
+#include "trade/tyfzkreportform.h"
+
+TyfzkreportForm* yfzkreportForm = nullptr;

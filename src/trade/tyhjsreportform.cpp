@@ -1,0 +1,3 @@
+#include "trade/tyhjsreportform.h"
+
+TyhjsreportForm* yhjsreportForm = nullptr;

@@ -1,0 +1,3 @@
+#include "trade/tyszkreportform.h"
+
+TyszkreportForm* yszkreportForm = nullptr;
