@@ -12,6 +12,8 @@
 #include "masterfiles/wldwcxform.h"
 #include "masterfiles/wldwsingleform.h"
 #include "shell/userinfoform.h"
+#include "trade/tfkdjform.h"
+#include "trade/tfyglform.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,10 +39,11 @@ QList<QWidget*> editRange(QLineEdit* const* first, int count) {
     return fields;
 }
 
-// The fixed list of fields, window by window. The payment and money-document windows
-// join when they are built.
+// The fixed list of fields, window by window.
 const std::vector<FieldRow>& fieldTable() {
     static const std::vector<FieldRow> table = {
+        fieldsOf(fkdjForm, [](const TfkdjForm& w) { return QList<QWidget*>{w.Edit2, w.Edit3, w.Edit4, w.Memo1}; }),
+        fieldsOf(fyglForm, [](const TfyglForm& w) { return QList<QWidget*>{w.Edit2, w.Edit3, w.Edit4, w.Edit5}; }),
         fieldsOf(AddJhhrForm, [](const TAddJhhrForm& w) { return QList<QWidget*>{w.Edit1}; }),
         fieldsOf(ckszsingleForm, [](const TckszsingleForm& w) { return QList<QWidget*>{w.Edit1, w.Edit2}; }),
         fieldsOf(fylxForm, [](const TfylxForm& w) { return QList<QWidget*>{w.Edit1, w.Edit2, w.Edit3}; }),

@@ -12,6 +12,8 @@
 #include "masterfiles/wldwcxform.h"
 #include "masterfiles/wldwsingleform.h"
 #include "os/programfolder.h"
+#include "trade/tfkdjform.h"
+#include "trade/tfyglform.h"
 #include "shell/inputmethod.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
@@ -129,6 +131,8 @@ TEST_F(InputMethodTest, ChosenNameIsWrittenKeepingTheOtherLinesAndAppliedAtTheNe
         wldwsingleForm->Edit3,  wldwsingleForm->Edit4,  wldwsingleForm->Edit5,  wldwsingleForm->Edit6,
         wldwsingleForm->Edit7,  wldwsingleForm->Edit8,  wldwsingleForm->Edit9,  wldwsingleForm->Edit10,
         wldwsingleForm->Edit11, wldwsingleForm->Memo1,  hpdaForm->Edit1,        editlbForm->Edit1,
+        fkdjForm->Edit2,        fkdjForm->Edit3,        fkdjForm->Edit4,        fkdjForm->Memo1,
+        fyglForm->Edit2,        fyglForm->Edit3,        fyglForm->Edit4,        fyglForm->Edit5,
     };
     QList<QWidget*> expected = listed;
     for (int i = 1; i <= 11; ++i) expected << wldwcxForm->Edit[i];
