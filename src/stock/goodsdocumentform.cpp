@@ -177,13 +177,16 @@ void GoodsDocumentForm::FormCreate() {
 // Lists --------------------------------------------------------------------------------
 
 namespace {
+// Refills the list; a choice already made stays chosen while its name is still listed,
+// so dropping the list down again loses nothing.
 void fillFrom(QComboBox* box, const QString& sql) {
     const QSignalBlocker blocker(box);
+    const QString chosen = box->currentText();
     box->clear();
     db::Query rows(sql);
     rows.open();
     for (rows.first(); !rows.eof(); rows.next()) box->addItem(rows.field(0).asString());
-    box->setCurrentIndex(-1);
+    box->setCurrentIndex(chosen.isEmpty() ? -1 : box->findText(chosen));
 }
 }  // namespace
 

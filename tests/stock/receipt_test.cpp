@@ -230,6 +230,18 @@ TEST_F(ReceiptTest, AFailureInTheMiddleOfTheSaveWritesNothingAndKeepsTheLines) {
     EXPECT_LEDGER_CONSISTENT();
 }
 
+TEST_F(ReceiptTest, DroppingTheWarehouseListDownAgainKeepsTheChoice) {
+    loginSuperuser();
+    openReceipt([&] {
+        fillHeader("华东公司", "二号库");
+        hprkForm->FillWarehouseList(hprkForm->ComboBox1);
+        EXPECT_EQ(hprkForm->ComboBox1->currentText(), "二号库");
+        db::Query("delete from [仓库设置] where [仓库名称]='二号库'").execSQL();
+        hprkForm->FillWarehouseList(hprkForm->ComboBox1);
+        EXPECT_EQ(hprkForm->ComboBox1->currentIndex(), -1) << "a warehouse no longer listed is no longer chosen";
+    });
+}
+
 TEST_F(ReceiptTest, ChangingTheDateProposesThatDaysNumber) {
     loginSuperuser();
     db::Query("insert into [货品入库单] ([凭证号],[入库日期]) values ('RK250110-00004','2025-01-10')").execSQL();
