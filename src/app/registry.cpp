@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "browse/moneybrowseopeners.h"
+#include "browse/qlglcxxgdyform.h"
 #include "masterfiles/addjhhrform.h"
 #include "masterfiles/ckszform.h"
 #include "masterfiles/ckszsingleform.h"
@@ -104,6 +106,7 @@ static void RegisterOpeners() {
     RegisterPurchaseOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterMoneyBrowserOpeners();
 }
 
 WindowRegistry::WindowRegistry() {
@@ -165,6 +168,7 @@ WindowRegistry::WindowRegistry() {
     create<TyszkreportForm>(yszkreportForm);
     create<TyhjsreportForm>(yhjsreportForm);
     create<TxjjsreportForm>(xjjsreportForm);
+    create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
