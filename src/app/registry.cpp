@@ -84,6 +84,11 @@
 #include "trade/tyfzkreportform.h"
 #include "trade/tyhjsreportform.h"
 #include "trade/tyszkreportform.h"
+#include "reports/hwjcopeners.h"
+#include "reports/hwjcrbbform.h"
+#include "reports/hwjcybbform.h"
+#include "reports/rkdrbbreportform.h"
+#include "reports/rkdybbreportform.h"
 
 namespace app {
 
@@ -106,6 +111,7 @@ static void RegisterOpeners() {
     RegisterPurchaseOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterGoodsReportOpeners();
     RegisterMoneyBrowserOpeners();
 }
 
@@ -170,10 +176,14 @@ WindowRegistry::WindowRegistry() {
     create<TxjjsreportForm>(xjjsreportForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
+    create<ThwjcrbbForm>(hwjcrbbForm);
+    create<ThwjcybbForm>(hwjcybbForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
     create<TselctdirectoryForm>(selctdirectoryForm);
+    create<TrkdrbbreportForm>(rkdrbbreportForm);
+    create<TrkdybbreportForm>(rkdybbreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
