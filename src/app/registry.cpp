@@ -24,6 +24,14 @@
 #include "masterfiles/wldwform.h"
 #include "masterfiles/wldwreportform.h"
 #include "masterfiles/wldwsingleform.h"
+#include "queries/hwjczhcxform.h"
+#include "queries/thwjcreportform.h"
+#include "queries/tskcxreportform.h"
+#include "queries/txsddzhcxreportform.h"
+#include "queries/txskdcxreportform.h"
+#include "queries/xscxtjform.h"
+#include "queries/xszhcxform.h"
+#include "queries/zhcxopeners.h"
 #include "shell/backselectform.h"
 #include "shell/bqxxform.h"
 #include "shell/howtobeginform.h"
@@ -109,6 +117,7 @@ static void RegisterOpeners() {
     RegisterTradeOpeners();
     RegisterSalesOpeners();
     RegisterPurchaseOpeners();
+    RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
     RegisterGoodsReportOpeners();
@@ -176,14 +185,21 @@ WindowRegistry::WindowRegistry() {
     create<TxjjsreportForm>(xjjsreportForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
+    create<TxszhcxForm>(xszhcxForm);
+    create<TxscxtjForm>(xscxtjForm);
     create<ThwjcrbbForm>(hwjcrbbForm);
     create<ThwjcybbForm>(hwjcybbForm);
+    create<ThwjczhcxForm>(hwjczhcxForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
     create<TselctdirectoryForm>(selctdirectoryForm);
     create<TrkdrbbreportForm>(rkdrbbreportForm);
     create<TrkdybbreportForm>(rkdybbreportForm);
+    create<ThwjcreportForm>(hwjcreportForm);
+    create<TxsddzhcxreportForm>(xsddzhcxreportForm);
+    create<TxskdcxreportForm>(xskdcxreportForm);
+    create<TskcxreportForm>(skcxreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
