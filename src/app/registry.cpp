@@ -38,6 +38,10 @@
 #include "shell/infoopeners.h"
 #include "shell/loginform.h"
 #include "shell/maintenanceopeners.h"
+#include "reports/qlglopeners.h"
+#include "reports/qlglrbbform.h"
+#include "reports/qlglrbbreportform.h"
+#include "reports/qlglyjzform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/srfform.h"
@@ -120,6 +124,7 @@ static void RegisterOpeners() {
     RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterMoneyJournalOpeners();
     RegisterGoodsReportOpeners();
     RegisterMoneyBrowserOpeners();
 }
@@ -190,6 +195,8 @@ WindowRegistry::WindowRegistry() {
     create<ThwjcrbbForm>(hwjcrbbForm);
     create<ThwjcybbForm>(hwjcybbForm);
     create<ThwjczhcxForm>(hwjczhcxForm);
+    create<TqlglrbbForm>(qlglrbbForm);
+    create<TqlglyjzForm>(qlglyjzForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
@@ -200,6 +207,7 @@ WindowRegistry::WindowRegistry() {
     create<TxsddzhcxreportForm>(xsddzhcxreportForm);
     create<TxskdcxreportForm>(xskdcxreportForm);
     create<TskcxreportForm>(skcxreportForm);
+    create<TqlglrbbreportForm>(qlglrbbreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
