@@ -1,0 +1,530 @@
+#include "browse/xsddcxxgdyform.h"
+
+#include "common/format.h"
+#include "data/error.h"
+#include "masterfiles/dropdowncombo.h"
+#include "masterfiles/goodscascade.h"
+#include "masterfiles/goodslookup.h"
+#include "masterfiles/thpdaform.h"
+#include "os/clock.h"
+#include "report/reportform.h"
+#include "shell/loginform.h"
+#include "ui/colors.h"
+#include "ui/combo.h"
+#include "ui/datagrid.h"
+#include "ui/dateedit.h"
+#include "ui/messagebox.h"
+#include "ui/panel.h"
+#include "ui/sumcolumns.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+TxsddcxxgdyForm* xsddcxxgdyForm = nullptr;
+
+using browse::GoodsBrowseKind;
+using browse::Hidden;
+using browse::PrintSource;
+
+namespace {
+
+const QString kZero = QStringLiteral("0.00");
+const int kQueryHeight = 446;
+const int kModifyHeight = 520;
+
+// A handler run from a control: a data-access failure is told to the operator and the
+// handler stops where it failed.
+template <class F>
+auto guarded(F f) {
+    return [f](auto&&...) {
+        try {
+            f();
+        } catch (const db::Error& e) {
+            ui::ShowError(e.message());
+        }
+    };
+}
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = 60) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 21);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name, int x, int y, int w, bool readOnly = false) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 21);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+ui::Panel* panel(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
+    auto* p = new ui::Panel(text, parent);
+    p->setObjectName(name);
+    p->setGeometry(rect);
+    return p;
+}
+
+DropDownComboBox* combo(QWidget* parent, const QString& name, int x, int y, int w) {
+    auto* c = new DropDownComboBox(parent);
+    c->setObjectName(name);
+    c->setGeometry(x, y, w, 21);
+    return c;
+}
+
+QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+
+}  // namespace
+
+TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("xsddcxxgdyForm"));
+    setWindowTitle(QStringLiteral("销售订单查询修改打印"));
+    setFixedSize(765, kQueryHeight);
+    setEnterMode(ui::EnterMode::NextControl);
+
+    for (int k = 1; k <= 12; ++k) {
+        const GoodsBrowseKind& d = *browse::GoodsBrowseKindOf(k);
+        auto q = std::make_unique<KindQueries>();
+        q->list.setSQL(d.periodListSql());
+        q->list.setObjectName(d.periodListName);
+        q->lookup.setSQL(d.lookupSql);
+        q->lookup.setObjectName(d.lookupName);
+        q->lines.setSQL(d.lineListSql());
+        q->lines.setObjectName(d.lineListName);
+        q->picks.setSQL(d.pickListSql());
+        q->picks.setObjectName(d.pickListName);
+        queries_[k - 1] = std::move(q);
+    }
+
+    // The period list, top left.
+    Panel1 = panel(this, QStringLiteral("Panel1"), {4, 4, 360, 190});
+    Panel1->setColor(QColor(128, 0, 0));
+    DBGrid1 = new ui::DataGrid(Panel1);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(3, 3, 354, 184);
+    DBGrid1->setRowSelect(true);
+
+    // Period and filter fields, top right.
+    Panel2 = panel(this, QStringLiteral("Panel2"), {370, 4, 390, 150});
+    label(QStringLiteral("日期自"), Panel2, 8, 10);
+    DateEdit1 = new ui::DateEdit(Panel2);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setGeometry(70, 10, 110, 21);
+    label(QStringLiteral("至"), Panel2, 190, 10, 20);
+    DateEdit2 = new ui::DateEdit(Panel2);
+    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit2->setGeometry(215, 10, 110, 21);
+    label(QStringLiteral("凭证号"), Panel2, 8, 40);
+    Edit1 = edit(Panel2, QStringLiteral("Edit1"), 70, 40, 255);
+    label(QStringLiteral("原凭证号"), Panel2, 8, 70);
+    Edit2 = edit(Panel2, QStringLiteral("Edit2"), 70, 70, 255);
+    Label5 = label(QStringLiteral("客户／部门"), Panel2, 8, 100);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    ComboBox1 = combo(Panel2, QStringLiteral("ComboBox1"), 70, 100, 255);
+
+    BitBtn1 = new QPushButton(QStringLiteral("打印"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(480, 162, 90, 28);
+    BitBtn3 = new QPushButton(QStringLiteral("退出"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(600, 162, 90, 28);
+
+    // The header strip of the loaded document.
+    Panel3 = panel(this, QStringLiteral("Panel3"), {4, 198, 756, 30});
+    auto header = [this](const QString& caption, const QString& name, int x, int w, QLabel** labelOut = nullptr) {
+        QLabel* l = label(caption, Panel3, x, 5, 58);
+        if (labelOut) *labelOut = l;
+        QLineEdit* e = edit(Panel3, name, x + 60, 5, w, true);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, QColor(240, 251, 255));
+        p.setColor(QPalette::Text, ui::colors::green());
+        e->setPalette(p);
+        return e;
+    };
+    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 2, 80);
+    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 145, 100);
+    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 308, 80);
+    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 451, 110, &Label10);
+    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 624, 70, &Label8);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label10->setObjectName(QStringLiteral("Label10"));
+
+    // The lines with operator, state pair and totals.
+    Panel4 = panel(this, QStringLiteral("Panel4"), {4, 232, 708, 180});
+    Panel4->setColor(QColor(128, 128, 0));
+    DBGrid2 = new ui::DataGrid(Panel4);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setGeometry(5, 3, 698, 145);
+    label(QStringLiteral("操作员"), Panel4, 5, 153, 45);
+    Edit7 = edit(Panel4, QStringLiteral("Edit7"), 50, 153, 90, true);
+    Panel5 = panel(Panel4, QStringLiteral("Panel5"), {150, 150, 250, 27});
+    RadioButton1 = new QRadioButton(QStringLiteral("数据查询状态"), Panel5);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(4, 3, 118, 21);
+    RadioButton2 = new QRadioButton(QStringLiteral("数据修改状态"), Panel5);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(126, 3, 118, 21);
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoFillBackground(true);
+    Label13 = label(QStringLiteral("数量合计"), Panel4, 405, 153, 55);
+    Edit8 = edit(Panel4, QStringLiteral("Edit8"), 460, 153, 80, true);
+    label(QStringLiteral("金额合计"), Panel4, 545, 153, 55);
+    Edit9 = edit(Panel4, QStringLiteral("Edit9"), 600, 153, 100, true);
+    for (QLineEdit* e : {Edit8, Edit9}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, ui::colors::red());
+        e->setPalette(p);
+    }
+
+    // The line actions: present, not offered by this window.
+    Panel7 = panel(this, QStringLiteral("Panel7"), {716, 240, 44, 50}, QStringLiteral("修改\n数据"));
+    Panel8 = panel(this, QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
+    Panel9 = panel(this, QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
+    for (ui::Panel* p : {Panel7, Panel8, Panel9}) p->setEnabled(false);
+
+    // The add-line row, in view only in the modification state.
+    Panel6 = panel(this, QStringLiteral("Panel6"), {4, 450, 756, 64});
+    label(QStringLiteral("商品编号"), Panel6, 5, 5);
+    Edit10 = edit(Panel6, QStringLiteral("Edit10"), 5, 30, 80);
+    SpeedButton1 = new QToolButton(Panel6);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolTip(QStringLiteral("快速查找"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setGeometry(86, 30, 21, 21);
+    label(QStringLiteral("商品类型"), Panel6, 110, 5);
+    ComboBox2 = combo(Panel6, QStringLiteral("ComboBox2"), 110, 30, 100);
+    label(QStringLiteral("商品名称"), Panel6, 214, 5);
+    ComboBox3 = combo(Panel6, QStringLiteral("ComboBox3"), 214, 30, 110);
+    label(QStringLiteral("商品型号"), Panel6, 328, 5);
+    ComboBox4 = combo(Panel6, QStringLiteral("ComboBox4"), 328, 30, 100);
+    label(QStringLiteral("单位"), Panel6, 432, 5);
+    Edit11 = edit(Panel6, QStringLiteral("Edit11"), 432, 30, 50);
+    label(QStringLiteral("数量"), Panel6, 486, 5);
+    Edit12 = edit(Panel6, QStringLiteral("Edit12"), 486, 30, 70);
+    label(QStringLiteral("单价"), Panel6, 560, 5);
+    Edit13 = edit(Panel6, QStringLiteral("Edit13"), 560, 30, 80);
+    BitBtn4 = new QPushButton(QStringLiteral("增加"), Panel6);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setGeometry(660, 26, 80, 28);
+    BitBtn4->setEnabled(false);
+
+    // FormCreate.
+    FDocKind = 0;
+    FNextLineNo = 0;
+
+    connect(DBGrid1, &QTableView::clicked, this, guarded([this] { DBGrid1CellClick(); }));
+    connect(DateEdit1, &ui::DateEdit::changed, this, guarded([this] { if (!preparing_) DateEdit1Change(); }));
+    connect(DateEdit2, &ui::DateEdit::changed, this, guarded([this] { if (!preparing_) DateEdit2Change(); }));
+    connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { if (!preparing_) ApplyListFilter(); }));
+    connect(Edit2, &QLineEdit::textChanged, this, guarded([this] { if (!preparing_) ApplyListFilter(); }));
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, guarded([this] { if (!preparing_) ApplyListFilter(); }));
+    connect(ComboBox1, &DropDownComboBox::dropDown, this, guarded([this] { ComboBox1DropDown(); }));
+    connect(RadioButton1, &QRadioButton::pressed, this, [this] { RadioButton1MouseDown(); });
+    connect(RadioButton2, &QRadioButton::pressed, this, [this] { RadioButton2MouseDown(); });
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    connect(Edit10, &QLineEdit::textChanged, this, guarded([this] { Edit10Change(); }));
+    connect(ComboBox2, &DropDownComboBox::dropDown, this, guarded([this] { FillGoodsTypeList(ComboBox2); }));
+    connect(ComboBox3, &DropDownComboBox::dropDown, this, guarded([this] { FillGoodsNameList(ComboBox3, ComboBox2); }));
+    connect(ComboBox4, &DropDownComboBox::dropDown, this,
+            guarded([this] { FillGoodsModelList(ComboBox4, ComboBox2, ComboBox3); }));
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, [this] {
+        ui::setComboText(ComboBox3, {});
+        ui::setComboText(ComboBox4, {});
+        for (QLineEdit* e : {Edit10, Edit11, Edit13}) e->clear();
+    });
+    connect(ComboBox3, &QComboBox::currentTextChanged, this, [this] {
+        ui::setComboText(ComboBox4, {});
+        for (QLineEdit* e : {Edit10, Edit11, Edit13}) e->clear();
+    });
+    connect(ComboBox4, &QComboBox::currentTextChanged, this, guarded([this] { ComboBox4Change(); }));
+
+    showState(false);
+}
+
+TxsddcxxgdyForm::KindQueries& TxsddcxxgdyForm::queries(int kind) {
+    if (kind < 1 || kind > 12) throw db::Error(QStringLiteral("单据种类无效。"));
+    return *queries_[kind - 1];
+}
+
+db::Query& TxsddcxxgdyForm::periodList(int kind) { return queries(kind).list; }
+db::Query& TxsddcxxgdyForm::documentLookup(int kind) { return queries(kind).lookup; }
+db::Query& TxsddcxxgdyForm::lineList(int kind) { return queries(kind).lines; }
+
+QString& TxsddcxxgdyForm::hiddenField(Hidden field) {
+    switch (field) {
+        case Hidden::CustomerCode: return FCustomerCode;
+        case Hidden::Salesperson: return FSalesperson;
+        case Hidden::TransportMode: return FTransportMode;
+        case Hidden::IssueMode: return FIssueMode;
+        case Hidden::ShipAddress: return FShipAddress;
+        case Hidden::PaymentMode: return FPaymentMode;
+        case Hidden::Handler: break;
+    }
+    return FHandler;
+}
+
+void TxsddcxxgdyForm::clearHeader() {
+    for (QLineEdit* e : {Edit14, Edit3, Edit4, Edit5, Edit6}) e->clear();
+    Edit8->setText(kZero);
+    Edit9->setText(kZero);
+}
+
+void TxsddcxxgdyForm::showState(bool modify) {
+    RadioButton1->setChecked(!modify);
+    RadioButton2->setChecked(modify);
+    auto look = [](QRadioButton* r, bool chosen) {
+        QPalette p = r->palette();
+        p.setColor(QPalette::Window, chosen ? ui::colors::yellow() : ui::colors::btnFace());
+        p.setColor(QPalette::WindowText, chosen ? ui::colors::red() : ui::colors::black());
+        r->setPalette(p);
+    };
+    look(RadioButton1, !modify);
+    look(RadioButton2, modify);
+    setFixedHeight(modify ? kModifyHeight : kQueryHeight);
+}
+
+void TxsddcxxgdyForm::RadioButton1MouseDown() { showState(false); }
+
+void TxsddcxxgdyForm::RadioButton2MouseDown() {
+    showState(true);
+    for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
+    for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
+}
+
+void TxsddcxxgdyForm::setKindLooks(const GoodsBrowseKind& kind, const browse::GoodsBrowseButton& button) {
+    const bool lines = !kind.collection;  // the collection is shown and printed only
+    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit8, RadioButton1, RadioButton2, Panel5, Panel7, Panel8, Panel9})
+        w->setVisible(lines);
+    Panel4->resize(lines ? 708 : 756, Panel4->height());
+    DBGrid2->resize(lines ? 698 : 746, DBGrid2->height());
+    Label8->setText(kind.label8);
+    Label5->setText(button.label5);
+    Label10->setText(kind.label10);
+    Label10->setVisible(!kind.label10.isEmpty());
+    Edit5->setVisible(!kind.label10.isEmpty());
+}
+
+void TxsddcxxgdyForm::OpenKind(const browse::GoodsBrowseButton& button, bool show) {
+    const GoodsBrowseKind* kind = browse::GoodsBrowseKindOf(button.kind);
+    if (!kind) return;
+    const QDate today = os::Clock::today();
+    const QString begin = dayText(QDate(today.year(), today.month(), 1));
+    const QString end = dayText(today);
+    {
+        // The fields' own handlers would act on the kind shown before: they wait.
+        preparing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{preparing_};
+        DateEdit1->setText(begin);
+        DateEdit2->setText(end);
+        Edit1->clear();
+        Edit2->clear();
+        ui::setComboText(ComboBox1, {});
+        clearHeader();
+        Edit7->setText(LoginForm ? LoginForm->FOperatorName : QString());
+        for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
+        for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
+        showState(false);
+    }
+    setWindowTitle(button.title);
+    FDocKind = kind->kind;
+    setKindLooks(*kind, button);
+
+    db::Query& list = periodList(FDocKind);
+    list.close();
+    list.setFiltered(false);
+    list.setFilter({});
+    list.setSort(QList<db::SortKey>{});
+    list.setParam(QStringLiteral("sBeginTime"), begin);
+    list.setParam(QStringLiteral("sEndTime"), end);
+    list.open();
+    DBGrid1->setQuery(&list);
+    ui::LayoutGrid(DBGrid1, {}, kind->periodListWidths());
+    if (!list.isEmpty()) {
+        list.first();
+        LoadDocument();
+    }
+    if (show) ShowModal();
+}
+
+void TxsddcxxgdyForm::LoadDocument() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
+    db::Query& list = periodList(k->kind);
+    if (!list.isOpen() || list.isEmpty()) return;
+    Edit3->setText(list.fieldByName(QStringLiteral("凭证号")).asString());
+    Edit4->setText(list.fieldByName(QStringLiteral("原凭证号")).asString());
+    if (!k->listPartnerField.isEmpty()) Edit5->setText(list.fieldByName(k->listPartnerField).asString());
+    const QString voucher = Edit3->text().trimmed();
+
+    db::Query& lookup = documentLookup(k->kind);
+    lookup.close();
+    lookup.setParam(QStringLiteral("pzh"), voucher);
+    lookup.open();
+    if (!lookup.isEmpty()) {
+        lookup.first();
+        Edit14->setText(dayText(lookup.fieldByName(k->dateColumn).asDate()));
+        const db::Field extra = lookup.fieldByName(k->extraColumn);
+        Edit6->setText(k->extraIsDate ? dayText(extra.asDate()) : extra.asString());
+        if (!k->partnerLookupColumn.isEmpty()) Edit5->setText(lookup.fieldByName(k->partnerLookupColumn).asString());
+        for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field) = lookup.fieldByName(h.column).asString();
+    }
+
+    db::Query& lines = lineList(k->kind);
+    lines.close();
+    lines.setParam(QStringLiteral("pzh"), voucher);
+    lines.setSort(k->sortLinesByNo ? QStringLiteral("[序号]") : QString());
+    lines.open();
+    DBGrid2->setQuery(&lines);
+    ui::LayoutGrid(DBGrid2, {}, k->lineListWidths());
+    if (k->collection)
+        ui::SumColumns(lines, {{QStringLiteral("已收金额"), Edit9}});
+    else
+        ui::SumColumns(lines, {{QStringLiteral("数量"), Edit8}, {QStringLiteral("金额"), Edit9}});
+}
+
+db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
+    // Each typed value is matched as written, anywhere in its column.
+    db::Filter filter;
+    const std::pair<QString, QString> sources[] = {
+        {QStringLiteral("凭证号"), Edit1->text()},
+        {QStringLiteral("原凭证号"), Edit2->text()},
+        {kind.listPartnerField, ComboBox1->currentText()},
+    };
+    for (const auto& [column, text] : sources) {
+        const QString value = text.trimmed();
+        if (column.isEmpty() || value.isEmpty()) continue;
+        filter.like(column, value, db::LikeMode::Contains);
+    }
+    return filter;
+}
+
+void TxsddcxxgdyForm::DateEdit1Change() {
+    const GoodsBrowseKind* k = kind();
+    if (k) {
+        db::Query& list = periodList(k->kind);
+        list.close();
+        list.setFiltered(false);
+        list.setFilter({});
+        const db::Filter filter = listFilter(*k);
+        list.setFilter(filter);
+        list.setFiltered(!filter.isEmpty());
+        list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
+        list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
+        list.open();
+        list.setSort(QStringLiteral("[凭证号]"));
+        ui::LayoutGrid(DBGrid1, {}, k->periodListWidths());
+        lineList(k->kind).close();
+    }
+    clearHeader();
+    if (!k || periodList(k->kind).isEmpty()) return;
+    periodList(k->kind).first();
+    LoadDocument();
+}
+
+void TxsddcxxgdyForm::ApplyListFilter() {
+    const GoodsBrowseKind* k = kind();
+    if (k) {
+        db::Query& list = periodList(k->kind);
+        list.setFiltered(false);
+        list.setFilter({});
+        const db::Filter filter = listFilter(*k);
+        list.setFilter(filter);
+        list.setFiltered(!filter.isEmpty());
+        if (!list.isOpen()) list.open();
+        lineList(k->kind).close();
+    }
+    clearHeader();
+    if (!k || periodList(k->kind).isEmpty()) return;
+    periodList(k->kind).first();
+    LoadDocument();
+}
+
+void TxsddcxxgdyForm::ComboBox1DropDown() {
+    QStringList names;
+    const GoodsBrowseKind* k = kind();
+    if (k && !k->pickColumn.isEmpty()) {
+        db::Query& picks = queries(k->kind).picks;
+        picks.close();
+        picks.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
+        picks.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
+        picks.open();
+        for (picks.first(); !picks.eof(); picks.next()) names << picks.field(0).asString();
+        picks.close();
+    }
+    SetComboItems(ComboBox1, names);
+}
+
+QString TxsddcxxgdyForm::printValue(PrintSource source, bool trimmed) const {
+    auto text = [trimmed](const QLineEdit* e) { return trimmed ? e->text().trimmed() : e->text(); };
+    switch (source) {
+        case PrintSource::Date: return Edit14->text().trimmed();
+        case PrintSource::Voucher: return text(Edit3);
+        case PrintSource::OriginalVoucher: return text(Edit4);
+        case PrintSource::Edit5: return text(Edit5);
+        case PrintSource::Edit6: return Edit6->text().trimmed();
+        case PrintSource::Operator: return text(Edit7);
+        case PrintSource::Handler: return FHandler;
+        case PrintSource::ShipAddress: return FShipAddress;
+        case PrintSource::Salesperson: break;
+    }
+    return FSalesperson;
+}
+
+void TxsddcxxgdyForm::BitBtn1Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
+    report::HeaderValues values;
+    for (const GoodsBrowseKind::Printed& p : k->printed) values.append({p.label, printValue(p.source, k->printTrimmed)});
+    report::PrintWithTitle(*k->report(), k->titleWord, values, &lineList(k->kind));
+}
+
+void TxsddcxxgdyForm::FormClose() {
+    for (auto& q : queries_) {
+        q->lines.close();
+        q->list.close();
+        q->list.setFiltered(false);
+    }
+}
+
+void TxsddcxxgdyForm::BitBtn3Click() {
+    FormClose();
+    closeFromCode();
+}
+
+void TxsddcxxgdyForm::closeEvent(QCloseEvent* event) {
+    ui::Form::closeEvent(event);
+    if (event->isAccepted()) FormClose();
+}
+
+void TxsddcxxgdyForm::SpeedButton1Click() { OpenGoodsFile(kPickForBrowser, Edit10); }
+
+void TxsddcxxgdyForm::Edit10Change() {
+    const QString code = Edit10->text().trimmed();
+    if (code.isEmpty()) return;
+    const std::optional<GoodsItem> goods = FindGoodsByCode(code);
+    if (!goods) return;
+    ui::setComboText(ComboBox2, goods->goods.type);
+    ui::setComboText(ComboBox3, goods->goods.name);
+    ui::setComboText(ComboBox4, goods->goods.model);
+    Edit11->setText(goods->unit);
+    Edit13->setText(FormatFloat(QStringLiteral("0.0000"), goods->salesPrice));
+}
+
+void TxsddcxxgdyForm::ComboBox4Change() {
+    const GoodsTriple triple{ComboBox2->currentText(), ComboBox3->currentText(), ComboBox4->currentText()};
+    if (triple.type.isEmpty() || triple.name.isEmpty() || triple.model.isEmpty()) return;
+    const std::optional<GoodsItem> goods = FindGoodsByTriple(triple);
+    if (!goods) return;
+    Edit10->setText(goods->code);
+    Edit11->setText(goods->unit);
+    Edit13->setText(FormatFloat(QStringLiteral("0.0000"), goods->salesPrice));
+}

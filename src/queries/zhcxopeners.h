@@ -1,4 +1,0 @@
-#pragma once
-
-// The main window's openers of the combined queries (Panel54Click sales, Panel55Click goods flow).
-void RegisterCombinedQueryOpeners();
