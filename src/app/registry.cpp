@@ -27,12 +27,24 @@
 #include "masterfiles/wldwform.h"
 #include "masterfiles/wldwreportform.h"
 #include "masterfiles/wldwsingleform.h"
+#include "queries/hwjczhcxform.h"
+#include "queries/thwjcreportform.h"
+#include "queries/tskcxreportform.h"
+#include "queries/txsddzhcxreportform.h"
+#include "queries/txskdcxreportform.h"
+#include "queries/xscxtjform.h"
+#include "queries/xszhcxform.h"
+#include "queries/zhcxopeners.h"
 #include "shell/backselectform.h"
 #include "shell/bqxxform.h"
 #include "shell/howtobeginform.h"
 #include "shell/infoopeners.h"
 #include "shell/loginform.h"
 #include "shell/maintenanceopeners.h"
+#include "reports/qlglopeners.h"
+#include "reports/qlglrbbform.h"
+#include "reports/qlglrbbreportform.h"
+#include "reports/qlglyjzform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/srfform.h"
@@ -87,6 +99,11 @@
 #include "trade/tyfzkreportform.h"
 #include "trade/tyhjsreportform.h"
 #include "trade/tyszkreportform.h"
+#include "reports/hwjcopeners.h"
+#include "reports/hwjcrbbform.h"
+#include "reports/hwjcybbform.h"
+#include "reports/rkdrbbreportform.h"
+#include "reports/rkdybbreportform.h"
 
 namespace app {
 
@@ -107,9 +124,12 @@ static void RegisterOpeners() {
     RegisterTradeOpeners();
     RegisterSalesOpeners();
     RegisterPurchaseOpeners();
+    RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
     RegisterGoodsBrowserOpeners();
+    RegisterMoneyJournalOpeners();
+    RegisterGoodsReportOpeners();
     RegisterMoneyBrowserOpeners();
 }
 
@@ -176,10 +196,24 @@ WindowRegistry::WindowRegistry() {
     create<TxsddcxxgdyForm>(xsddcxxgdyForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
+    create<TxszhcxForm>(xszhcxForm);
+    create<TxscxtjForm>(xscxtjForm);
+    create<ThwjcrbbForm>(hwjcrbbForm);
+    create<ThwjcybbForm>(hwjcybbForm);
+    create<ThwjczhcxForm>(hwjczhcxForm);
+    create<TqlglrbbForm>(qlglrbbForm);
+    create<TqlglyjzForm>(qlglyjzForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
     create<TselctdirectoryForm>(selctdirectoryForm);
+    create<TrkdrbbreportForm>(rkdrbbreportForm);
+    create<TrkdybbreportForm>(rkdybbreportForm);
+    create<ThwjcreportForm>(hwjcreportForm);
+    create<TxsddzhcxreportForm>(xsddzhcxreportForm);
+    create<TxskdcxreportForm>(xskdcxreportForm);
+    create<TskcxreportForm>(skcxreportForm);
+    create<TqlglrbbreportForm>(qlglrbbreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);

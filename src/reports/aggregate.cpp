@@ -2,6 +2,7 @@
 
 #include "data/transaction.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace reports {
@@ -41,6 +42,25 @@ Statements statementsFor(const ScratchTable& scratch) {
 bool rowCounts(const ScratchColumn& column, db::Query& row) { return !column.counts || column.counts(row); }
 
 }  // namespace
+
+MonthRange MonthBounds(const QDate& day) {
+    const QDate begin(day.year(), day.month(), 1);
+    return {begin, begin.addMonths(1)};
+}
+
+std::optional<MonthRange> MonthBounds(const QString& yearText, const QString& monthText) {
+    const QString y = yearText.trimmed(), m = monthText.trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    if (!digits.match(y).hasMatch() || !digits.match(m).hasMatch()) return std::nullopt;
+    const QDate begin(y.toInt(), m.toInt(), 1);
+    if (!begin.isValid() || begin.year() < 1) return std::nullopt;
+    return MonthRange{begin, begin.addMonths(1)};
+}
+
+QString NoMonthMessage(const QString& yearText, const QString& monthText) {
+    return QStringLiteral("“%1-%2-01”不是有效的日期，请输入正确的年份和月份！")
+        .arg(yearText.trimmed(), monthText.trimmed());
+}
 
 int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
     const Statements s = statementsFor(scratch);

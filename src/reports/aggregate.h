@@ -1,12 +1,30 @@
 #pragma once
 #include "data/query.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace reports {
+
+// The month of a periodic report as the half-open range [begin, end): the first day of
+// the month up to the first day of the next month (December runs to 1 January).
+struct MonthRange {
+    QDate begin;
+    QDate end;
+    bool operator==(const MonthRange&) const = default;
+};
+
+// The calendar month of a day (the month columns of a daily report cover it whole).
+MonthRange MonthBounds(const QDate& day);
+// The month of a year field and a month field, their texts trimmed ("8" and "08" alike);
+// nothing when they make no date (an empty field, a month outside 1 to 12).
+std::optional<MonthRange> MonthBounds(const QString& yearText, const QString& monthText);
+// What the operator is told about a year and month that make no date.
+QString NoMonthMessage(const QString& yearText, const QString& monthText);
 
 // One column of a report scratch table, in table order.
 struct ScratchColumn {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The main window's openers of the combined queries (Panel54Click sales, Panel55Click goods flow).
+void RegisterCombinedQueryOpeners();

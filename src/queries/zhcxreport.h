@@ -1,0 +1,30 @@
+#pragma once
+#include "report/report.h"
+#include "report/reportform.h"
+
+#include <QList>
+
+#include <vector>
+
+// The landscape list layout of a combined-query print: the title (first page), boxed column
+// headings and detail cells, one summary box with sums under their columns, the page number.
+struct CombinedListLayout {
+    struct Sum {
+        QString caption;  // "数量合计：" before the value; empty: none
+        QString field;    // the summed column, placed under it
+    };
+    QString caption;
+    QString titleLabel;
+    double sideMargin;  // millimetres, left and right
+    report::TextStyle textStyle;
+    report::TextStyle titleStyle;
+    std::vector<report::Column> columns;
+    QList<Sum> sums;
+    QString leftCaption;  // a caption at the left of the summary ("合计：")
+};
+
+class CombinedListReportForm : public report::ReportForm {
+    Q_OBJECT
+public:
+    CombinedListReportForm(const CombinedListLayout& layout, QWidget* parent = nullptr);
+};
