@@ -12,6 +12,7 @@
 #include "reports/qlglyjzform.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
+#include "shell/sharedwindows.h"
 #include "shell/userinfoform.h"
 #include "trade/moneykinds.h"
 #include "ui/datagrid.h"
@@ -367,6 +368,20 @@ TEST_F(MoneyJournalTest, EachPrintRetargetsTheSharedLayout) {
         m->Edit2->setText("1");
         m->BitBtn1->click();
         EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年1月");
+    });
+}
+
+TEST_F(MoneyJournalTest, ADatabaseFailureIsToldAndTheProgressWindowCloses) {
+    db::Query("drop table [现金结算单]").execSQL();
+    TqlglrbbForm* f = qlglrbbForm;
+    openDaily([&] {
+        f->Panel8Click();
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+        EXPECT_FALSE(tjgcForm->isVisible());
+        EXPECT_EQ(f->FMoneyKind, 6);
+        EXPECT_EQ(f->Edit1->text(), "0.00");
+        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
     });
 }
 
