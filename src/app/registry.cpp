@@ -27,6 +27,15 @@
 #include "masterfiles/wldwform.h"
 #include "masterfiles/wldwreportform.h"
 #include "masterfiles/wldwsingleform.h"
+#include "queries/hpkccxtjform.h"
+#include "queries/kctjcxtjform.h"
+#include "queries/kctjreportform.h"
+#include "queries/stockqueryopeners.h"
+#include "reports/ckkcrjzform.h"
+#include "reports/ckkcrjzreportform.h"
+#include "reports/ckkcyjzform.h"
+#include "reports/stockjournalfilter.h"
+#include "reports/stockjournalopeners.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/thwjcreportform.h"
 #include "queries/tskcxreportform.h"
@@ -127,6 +136,8 @@ static void RegisterOpeners() {
     RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterStockQueryOpeners();
+    RegisterStockJournalOpeners();
     RegisterGoodsBrowserOpeners();
     RegisterMoneyJournalOpeners();
     RegisterGoodsReportOpeners();
@@ -192,10 +203,15 @@ WindowRegistry::WindowRegistry() {
     create<TyszkreportForm>(yszkreportForm);
     create<TyhjsreportForm>(yhjsreportForm);
     create<TxjjsreportForm>(xjjsreportForm);
+    create<ThpkccxtjForm>(hpkccxtjForm);
+    create<TkctjreportForm>(kctjreportForm);
+    create<TkctjcxtjForm>(kctjcxtjForm);
     create<TdjcxxgdyForm>(djcxxgdyForm);
     create<TxsddcxxgdyForm>(xsddcxxgdyForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
+    create<TckkcyjzForm>(ckkcyjzForm);
+    create<TckkcrjzForm>(ckkcrjzForm);
     create<TxszhcxForm>(xszhcxForm);
     create<TxscxtjForm>(xscxtjForm);
     create<ThwjcrbbForm>(hwjcrbbForm);
@@ -207,6 +223,7 @@ WindowRegistry::WindowRegistry() {
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
     create<TselctdirectoryForm>(selctdirectoryForm);
+    create<TkccxForm>(kccxForm);
     create<TrkdrbbreportForm>(rkdrbbreportForm);
     create<TrkdybbreportForm>(rkdybbreportForm);
     create<ThwjcreportForm>(hwjcreportForm);
@@ -214,6 +231,7 @@ WindowRegistry::WindowRegistry() {
     create<TxskdcxreportForm>(xskdcxreportForm);
     create<TskcxreportForm>(skcxreportForm);
     create<TqlglrbbreportForm>(qlglrbbreportForm);
+    create<TckkcrjzreportForm>(ckkcrjzreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
