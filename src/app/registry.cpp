@@ -54,6 +54,10 @@
 #include "reports/qlglrbbform.h"
 #include "reports/qlglrbbreportform.h"
 #include "reports/qlglyjzform.h"
+#include "reports/xshkopeners.h"
+#include "reports/xshkrbbform.h"
+#include "reports/xshkreportforms.h"
+#include "reports/xshkybbform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/srfform.h"
@@ -136,6 +140,7 @@ static void RegisterOpeners() {
     RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterSalesReportOpeners();
     RegisterStockQueryOpeners();
     RegisterStockJournalOpeners();
     RegisterGoodsBrowserOpeners();
@@ -217,6 +222,8 @@ WindowRegistry::WindowRegistry() {
     create<ThwjcrbbForm>(hwjcrbbForm);
     create<ThwjcybbForm>(hwjcybbForm);
     create<ThwjczhcxForm>(hwjczhcxForm);
+    create<TxshkrbbForm>(xshkrbbForm);
+    create<TxshkybbForm>(xshkybbForm);
     create<TqlglrbbForm>(qlglrbbForm);
     create<TqlglyjzForm>(qlglyjzForm);
     create<TczszForm>(czszForm);
@@ -224,6 +231,14 @@ WindowRegistry::WindowRegistry() {
     create<TrestoreForm>(restoreForm);
     create<TselctdirectoryForm>(selctdirectoryForm);
     create<TkccxForm>(kccxForm);
+    create<TxsrbbForm>(xsrbbForm);
+    create<TxshkrbbreportForm>(xshkrbbreportForm);
+    create<TkhxsrbbreportForm>(khxsrbbreportForm);
+    create<TkhhkrbbreportForm>(khhkrbbreportForm);
+    create<TxsybbreportForm>(xsybbreportForm);
+    create<TxshkybbreportForm>(xshkybbreportForm);
+    create<TkhxsybbreportForm>(khxsybbreportForm);
+    create<TkhhkybbreportForm>(khhkybbreportForm);
     create<TrkdrbbreportForm>(rkdrbbreportForm);
     create<TrkdybbreportForm>(rkdybbreportForm);
     create<ThwjcreportForm>(hwjcreportForm);
