@@ -36,6 +36,8 @@
 #include "reports/ckkcyjzform.h"
 #include "reports/stockjournalfilter.h"
 #include "reports/stockjournalopeners.h"
+#include "queries/cgzhcxform.h"
+#include "queries/tcgdhzhcxreportform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/thwjcreportform.h"
 #include "queries/tskcxreportform.h"
@@ -260,6 +262,8 @@ WindowRegistry::WindowRegistry() {
     create<TcgdhForm>(cgdhForm);
     create<TdjxzForm>(djxzForm);
     create<TfkdjForm>(fkdjForm);
+    create<TcgzhcxForm>(cgzhcxForm);
+    create<TcgdhzhcxreportForm>(cgdhzhcxreportForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
 }

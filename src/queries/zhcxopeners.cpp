@@ -1,5 +1,6 @@
 #include "queries/zhcxopeners.h"
 
+#include "queries/cgzhcxform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/xszhcxform.h"
 #include "shell/mainform.h"
@@ -16,6 +17,7 @@ void RegisterCombinedQueryOpeners() {
     static const Opener openers[] = {
         {"Panel54Click", "销售类数据综合查询", []() -> CombinedQueryForm* { return xszhcxForm; }},
         {"Panel55Click", "货物进出类数据综合查询", []() -> CombinedQueryForm* { return hwjczhcxForm; }},
+        {"Panel21Click", "采购类数据综合查询", []() -> CombinedQueryForm* { return cgzhcxForm; }},
     };
     for (const Opener& o : openers) {
         TmainForm::RegisterOpener(QString::fromUtf8(o.handler), [o] {
