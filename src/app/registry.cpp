@@ -46,6 +46,11 @@
 #include "queries/xscxtjform.h"
 #include "queries/xszhcxform.h"
 #include "queries/zhcxopeners.h"
+#include "queries/fkdjsinglecxform.h"
+#include "queries/qlcxtjform.h"
+#include "queries/qlglcxreportform.h"
+#include "queries/qlglzhcxform.h"
+#include "queries/qlglzhcxopeners.h"
 #include "shell/backselectform.h"
 #include "shell/bqxxform.h"
 #include "shell/howtobeginform.h"
@@ -142,6 +147,7 @@ static void RegisterOpeners() {
     RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
+    RegisterMoneyQueryOpeners();
     RegisterSalesReportOpeners();
     RegisterStockQueryOpeners();
     RegisterStockJournalOpeners();
@@ -221,6 +227,8 @@ WindowRegistry::WindowRegistry() {
     create<TckkcrjzForm>(ckkcrjzForm);
     create<TxszhcxForm>(xszhcxForm);
     create<TxscxtjForm>(xscxtjForm);
+    create<TqlglzhcxForm>(qlglzhcxForm);
+    create<TqlcxtjForm>(qlcxtjForm);
     create<ThwjcrbbForm>(hwjcrbbForm);
     create<ThwjcybbForm>(hwjcybbForm);
     create<ThwjczhcxForm>(hwjczhcxForm);
@@ -244,6 +252,7 @@ WindowRegistry::WindowRegistry() {
     create<TrkdrbbreportForm>(rkdrbbreportForm);
     create<TrkdybbreportForm>(rkdybbreportForm);
     create<ThwjcreportForm>(hwjcreportForm);
+    create<TqlglcxreportForm>(qlglcxreportForm);
     create<TxsddzhcxreportForm>(xsddzhcxreportForm);
     create<TxskdcxreportForm>(xskdcxreportForm);
     create<TskcxreportForm>(skcxreportForm);
@@ -263,6 +272,7 @@ WindowRegistry::WindowRegistry() {
     create<TdjxzForm>(djxzForm);
     create<TfkdjForm>(fkdjForm);
     create<TcgzhcxForm>(cgzhcxForm);
+    create<TfkdjsinglecxForm>(fkdjsinglecxForm);
     create<TcgdhzhcxreportForm>(cgdhzhcxreportForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);

@@ -1,0 +1,24 @@
+#include "queries/qlcxtjfilter.h"
+
+namespace moneyconditions {
+
+db::CompareOp OpOf(Comparison comparison) {
+    switch (comparison) {
+        case Comparison::Greater: return db::CompareOp::Greater;
+        case Comparison::Less: return db::CompareOp::Less;
+        case Comparison::Equal: break;
+    }
+    return db::CompareOp::Equal;
+}
+
+std::optional<QString> NumberText(const QString& text) {
+    const QString v = text.trimmed();
+    bool ok = false;
+    v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+QString NotANumberMessage(const QString& caption) { return caption + QStringLiteral("必须是数字！"); }
+
+}  // namespace moneyconditions
