@@ -38,22 +38,12 @@ TxsddsingleForm::TxsddsingleForm(QWidget* parent) : ui::Form(parent) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setGeometry(x, y, 70, 24);
     };
-    label("商品编号", 20, 20);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(90, 20, 130, 24);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setText(QStringLiteral("…"));
-    SpeedButton1->setToolTip(QStringLiteral("快速查找"));
-    SpeedButton1->setGeometry(222, 20, 26, 24);
-    label("商品类型", 270, 20);
-    ComboBox1 = new DropDownComboBox(this);
-    ComboBox1->setGeometry(340, 20, 160, 24);
-    label("商品名称", 20, 56);
-    ComboBox2 = new DropDownComboBox(this);
-    ComboBox2->setGeometry(90, 56, 158, 24);
-    label("商品型号", 270, 56);
-    ComboBox3 = new DropDownComboBox(this);
-    ComboBox3->setGeometry(340, 56, 160, 24);
+    const GoodsChoice goods = BuildGoodsChoice(this);
+    Edit1 = goods.code;
+    SpeedButton1 = goods.picker;
+    ComboBox1 = goods.type;
+    ComboBox2 = goods.name;
+    ComboBox3 = goods.model;
     label("单位", 20, 92);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(90, 92, 158, 24);
@@ -90,16 +80,8 @@ TxsddsingleForm::TxsddsingleForm(QWidget* parent) : ui::Form(parent) {
     ui::FilterNumericKey(Edit3, ui::NumericKeys::Decimal);
     ui::FilterNumericKey(Edit4, ui::NumericKeys::Decimal);
 
-    connect(ComboBox1, &DropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
-    connect(ComboBox2, &DropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
-    connect(ComboBox3, &DropDownComboBox::dropDown, this, [this] { ComboBox3DropDown(); });
-    // The boxes' change handlers run on the operator's typing or choosing only.
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(); });
-    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox3Change(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+    WireGoodsCascade(goods, this, [this] { ComboBox1Change(); }, [this] { ComboBox2Change(); },
+                     [this] { ComboBox3Change(); });
     // An edit field's handler runs on every change, also one made by code.
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { AmountChange(); });

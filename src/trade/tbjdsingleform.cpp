@@ -25,22 +25,12 @@ TbjdsingleForm::TbjdsingleForm(QWidget* parent) : ui::Form(parent) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setGeometry(x, y, 70, 24);
     };
-    label("商品编号", 20, 20);
-    Edit4 = new QLineEdit(this);
-    Edit4->setGeometry(90, 20, 130, 24);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setText(QStringLiteral("…"));
-    SpeedButton1->setToolTip(QStringLiteral("快速查找"));
-    SpeedButton1->setGeometry(222, 20, 26, 24);
-    label("商品类型", 270, 20);
-    ComboBox1 = new DropDownComboBox(this);
-    ComboBox1->setGeometry(340, 20, 160, 24);
-    label("商品名称", 20, 56);
-    ComboBox2 = new DropDownComboBox(this);
-    ComboBox2->setGeometry(90, 56, 158, 24);
-    label("商品型号", 270, 56);
-    ComboBox3 = new DropDownComboBox(this);
-    ComboBox3->setGeometry(340, 56, 160, 24);
+    const GoodsChoice goods = BuildGoodsChoice(this);
+    Edit4 = goods.code;
+    SpeedButton1 = goods.picker;
+    ComboBox1 = goods.type;
+    ComboBox2 = goods.name;
+    ComboBox3 = goods.model;
     label("单    位", 20, 92);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(90, 92, 158, 24);
@@ -66,16 +56,8 @@ TbjdsingleForm::TbjdsingleForm(QWidget* parent) : ui::Form(parent) {
     setTabOrder(BitBtn1, BitBtn2);
     ui::FilterNumericKey(Edit2, ui::NumericKeys::Decimal);
 
-    connect(ComboBox1, &DropDownComboBox::dropDown, this, [this] { FillGoodsTypeList(ComboBox1); });
-    connect(ComboBox2, &DropDownComboBox::dropDown, this, [this] { FillGoodsNameList(ComboBox2, ComboBox1); });
-    connect(ComboBox3, &DropDownComboBox::dropDown, this, [this] { FillGoodsModelList(ComboBox3, ComboBox1, ComboBox2); });
-    // The boxes' change handlers run on the operator's typing or choosing only.
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(); });
-    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox3Change(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+    WireGoodsCascade(goods, this, [this] { ComboBox1Change(); }, [this] { ComboBox2Change(); },
+                     [this] { ComboBox3Change(); });
     connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
