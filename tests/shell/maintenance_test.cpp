@@ -330,7 +330,7 @@ protected:
     }
     void fillAndThinOut() {
         db::Query("with recursive c(i) as (select 1 union all select i+1 from c where i<3000) "
-                  "insert into [往来单位] ([单位名称]) select '单位'||i||substr(hex(randomblob(200)),1,300) from c")
+                  "insert into [往来单位] ([单位名称]) select '单位'||i||'-'||substr(hex(randomblob(200)),1,300) from c")
             .execSQL();
         db::Query("delete from [往来单位] where rowid % 10 <> 0").execSQL();
     }
@@ -353,7 +353,7 @@ TEST_F(CompactionTest, DataSurviveInASmallerValidFile) {
     EXPECT_FALSE(ysgcForm->isVisible());
     EXPECT_TRUE(connection().isOpen());
     EXPECT_EQ(count("往来单位"), 300);
-    EXPECT_EQ(scalar("select count(*) from [往来单位] where [单位名称] like '单位3000%'").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from [往来单位] where [单位名称] like '单位3000-%'").toInt(), 1);
     EXPECT_EQ(count("操作权限集合表"), templateRows);
     EXPECT_LT(QFileInfo(os::databaseFile()).size(), sizeBefore);
     EXPECT_NO_THROW(maintenance::CheckDatabaseFile(os::databaseFile()));
