@@ -36,6 +36,11 @@
 #include "reports/ckkcyjzform.h"
 #include "reports/stockjournalfilter.h"
 #include "reports/stockjournalopeners.h"
+#include "queries/fkdjsinglecxform.h"
+#include "queries/qlcxtjform.h"
+#include "queries/qlglcxreportform.h"
+#include "queries/qlglzhcxform.h"
+#include "queries/qlglzhcxopeners.h"
 #include "queries/cgzhcxform.h"
 #include "queries/tcgdhzhcxreportform.h"
 #include "queries/hwjczhcxform.h"
@@ -46,25 +51,20 @@
 #include "queries/xscxtjform.h"
 #include "queries/xszhcxform.h"
 #include "queries/zhcxopeners.h"
-#include "queries/fkdjsinglecxform.h"
-#include "queries/qlcxtjform.h"
-#include "queries/qlglcxreportform.h"
-#include "queries/qlglzhcxform.h"
-#include "queries/qlglzhcxopeners.h"
 #include "shell/backselectform.h"
 #include "shell/bqxxform.h"
 #include "shell/howtobeginform.h"
 #include "shell/infoopeners.h"
 #include "shell/loginform.h"
 #include "shell/maintenanceopeners.h"
-#include "reports/qlglopeners.h"
-#include "reports/qlglrbbform.h"
-#include "reports/qlglrbbreportform.h"
-#include "reports/qlglyjzform.h"
 #include "reports/xshkopeners.h"
 #include "reports/xshkrbbform.h"
 #include "reports/xshkreportforms.h"
 #include "reports/xshkybbform.h"
+#include "reports/qlglopeners.h"
+#include "reports/qlglrbbform.h"
+#include "reports/qlglrbbreportform.h"
+#include "reports/qlglyjzform.h"
 #include "shell/mainform.h"
 #include "shell/sharedwindows.h"
 #include "shell/srfform.h"
@@ -101,6 +101,7 @@
 #include "trade/txsskform.h"
 #include "trade/txssksingleform.h"
 #include "trade/txsskreportform.h"
+#include "trade/openers.h"
 #include "trade/purchaseopeners.h"
 #include "trade/tbjdform.h"
 #include "trade/tbjdreportform.h"
@@ -108,7 +109,6 @@
 #include "trade/tcgdhform.h"
 #include "trade/tcgshform.h"
 #include "trade/tdjxzform.h"
-#include "trade/openers.h"
 #include "trade/tfkdjform.h"
 #include "trade/tfyglform.h"
 #include "trade/tqllrform1.h"
@@ -141,19 +141,19 @@ static void RegisterOpeners() {
     RegisterMasterFileOpeners();
     RegisterStockOpeners();
     RegisterGoodsOpeners();
-    RegisterTradeOpeners();
     RegisterSalesOpeners();
+    RegisterTradeOpeners();
     RegisterPurchaseOpeners();
     RegisterCombinedQueryOpeners();
     RegisterInfoOpeners();
     RegisterMaintenanceOpeners();
-    RegisterMoneyQueryOpeners();
-    RegisterSalesReportOpeners();
+    RegisterGoodsReportOpeners();
     RegisterStockQueryOpeners();
     RegisterStockJournalOpeners();
     RegisterGoodsBrowserOpeners();
     RegisterMoneyJournalOpeners();
-    RegisterGoodsReportOpeners();
+    RegisterMoneyQueryOpeners();
+    RegisterSalesReportOpeners();
     RegisterMoneyBrowserOpeners();
 }
 
@@ -223,19 +223,19 @@ WindowRegistry::WindowRegistry() {
     create<TxsddcxxgdyForm>(xsddcxxgdyForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
-    create<TckkcyjzForm>(ckkcyjzForm);
-    create<TckkcrjzForm>(ckkcrjzForm);
     create<TxszhcxForm>(xszhcxForm);
     create<TxscxtjForm>(xscxtjForm);
     create<TqlglzhcxForm>(qlglzhcxForm);
     create<TqlcxtjForm>(qlcxtjForm);
+    create<TckkcyjzForm>(ckkcyjzForm);
+    create<TckkcrjzForm>(ckkcrjzForm);
     create<ThwjcrbbForm>(hwjcrbbForm);
     create<ThwjcybbForm>(hwjcybbForm);
-    create<ThwjczhcxForm>(hwjczhcxForm);
     create<TxshkrbbForm>(xshkrbbForm);
     create<TxshkybbForm>(xshkybbForm);
     create<TqlglrbbForm>(qlglrbbForm);
     create<TqlglyjzForm>(qlglyjzForm);
+    create<ThwjczhcxForm>(hwjczhcxForm);
     create<TczszForm>(czszForm);
     create<TbackupForm>(backupForm);
     create<TrestoreForm>(restoreForm);
@@ -251,13 +251,13 @@ WindowRegistry::WindowRegistry() {
     create<TkhhkybbreportForm>(khhkybbreportForm);
     create<TrkdrbbreportForm>(rkdrbbreportForm);
     create<TrkdybbreportForm>(rkdybbreportForm);
+    create<TqlglrbbreportForm>(qlglrbbreportForm);
+    create<TckkcrjzreportForm>(ckkcrjzreportForm);
     create<ThwjcreportForm>(hwjcreportForm);
     create<TqlglcxreportForm>(qlglcxreportForm);
     create<TxsddzhcxreportForm>(xsddzhcxreportForm);
     create<TxskdcxreportForm>(xskdcxreportForm);
     create<TskcxreportForm>(skcxreportForm);
-    create<TqlglrbbreportForm>(qlglrbbreportForm);
-    create<TckkcrjzreportForm>(ckkcrjzreportForm);
     create<TsjysForm>(sjysForm);
     create<ThpdacxForm>(hpdacxForm);
     create<THowToBeginForm>(HowToBeginForm);
