@@ -67,15 +67,7 @@ TxsddsingleForm::TxsddsingleForm(QWidget* parent) : ui::Form(parent) {
     BitBtn2->setGeometry(280, 250, 90, 30);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     setCancelButton(BitBtn2);
-    setTabOrder(Edit1, ComboBox1);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, ComboBox3);
-    setTabOrder(ComboBox3, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, Memo1);
-    setTabOrder(Memo1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabChain({Edit1, ComboBox1, ComboBox2, ComboBox3, Edit2, Edit3, Edit4, Memo1, BitBtn1, BitBtn2});
 
     ui::FilterNumericKey(Edit3, ui::NumericKeys::Decimal);
     ui::FilterNumericKey(Edit4, ui::NumericKeys::Decimal);

@@ -46,14 +46,7 @@ TbjdsingleForm::TbjdsingleForm(QWidget* parent) : ui::Form(parent) {
     BitBtn2->setGeometry(280, 180, 90, 30);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     setCancelButton(BitBtn2);
-    setTabOrder(Edit4, ComboBox1);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, ComboBox3);
-    setTabOrder(ComboBox3, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabChain({Edit4, ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, Edit3, BitBtn1, BitBtn2});
     ui::FilterNumericKey(Edit2, ui::NumericKeys::Decimal);
 
     WireGoodsCascade(goods, this, [this] { ComboBox1Change(); }, [this] { ComboBox2Change(); },

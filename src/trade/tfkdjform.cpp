@@ -57,14 +57,7 @@ TfkdjForm::TfkdjForm(QWidget* parent) : ui::Form(parent) {
     BitBtn2->setGeometry(260, 270, 90, 32);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     setCancelButton(BitBtn2);
-    setTabOrder(DateEdit1, Edit4);
-    setTabOrder(Edit4, ComboBox2);
-    setTabOrder(ComboBox2, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, ComboBox3);
-    setTabOrder(ComboBox3, Memo1);
-    setTabOrder(Memo1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabChain({DateEdit1, Edit4, ComboBox2, Edit2, Edit3, ComboBox3, Memo1, BitBtn1, BitBtn2});
 
     ui::FilterNumericKey(Edit3, ui::NumericKeys::Decimal);
     connect(DateEdit1, &ui::DateEdit::changed, this, [this] { DateEdit1Change(); });

@@ -120,4 +120,8 @@ void Form::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+void Form::setTabChain(const QList<QWidget*>& controls) {
+    for (qsizetype i = 1; i < controls.size(); ++i) setTabOrder(controls[i - 1], controls[i]);
+}
+
 }  // namespace ui

@@ -32,6 +32,8 @@ public:
 
     // Moves the focus to the next control in tab order, wrapping after the last.
     void focusNextControl();
+    // The tab order of the controls, in the order given (Enter follows it too).
+    void setTabChain(const QList<QWidget*>& controls);
 
     // A disabled close button: the title-bar close box, Alt+F4 and Escape do nothing;
     // the window leaves only through its own code (closeFromCode, accept, done).
