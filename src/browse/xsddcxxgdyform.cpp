@@ -137,7 +137,7 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     // The header strip of the loaded document.
     Panel3 = panel(this, QStringLiteral("Panel3"), {4, 198, 756, 30});
     auto header = [this](const QString& caption, const QString& name, int x, int w, QLabel** labelOut = nullptr) {
-        QLabel* l = label(caption, Panel3, x, 5, 58);
+        QLabel* l = label(caption, Panel3, x, 5, 60);
         if (labelOut) *labelOut = l;
         QLineEdit* e = edit(Panel3, name, x + 60, 5, w, true);
         QPalette p = e->palette();
@@ -186,26 +186,27 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     Panel9 = panel(this, QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
     for (ui::Panel* p : {Panel7, Panel8, Panel9}) p->setEnabled(false);
 
-    // The add-line row, in view only in the modification state.
+    // The add-line row, in view only in the modification state; each caption as wide
+    // as the field under it.
     Panel6 = panel(this, QStringLiteral("Panel6"), {4, 450, 756, 64});
-    label(QStringLiteral("商品编号"), Panel6, 5, 5);
+    label(QStringLiteral("商品编号"), Panel6, 5, 5, 80);
     Edit10 = edit(Panel6, QStringLiteral("Edit10"), 5, 30, 80);
     SpeedButton1 = new QToolButton(Panel6);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("快速查找"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(86, 30, 21, 21);
-    label(QStringLiteral("商品类型"), Panel6, 110, 5);
+    label(QStringLiteral("商品类型"), Panel6, 110, 5, 100);
     ComboBox2 = combo(Panel6, QStringLiteral("ComboBox2"), 110, 30, 100);
-    label(QStringLiteral("商品名称"), Panel6, 214, 5);
+    label(QStringLiteral("商品名称"), Panel6, 214, 5, 110);
     ComboBox3 = combo(Panel6, QStringLiteral("ComboBox3"), 214, 30, 110);
-    label(QStringLiteral("商品型号"), Panel6, 328, 5);
+    label(QStringLiteral("商品型号"), Panel6, 328, 5, 100);
     ComboBox4 = combo(Panel6, QStringLiteral("ComboBox4"), 328, 30, 100);
-    label(QStringLiteral("单位"), Panel6, 432, 5);
+    label(QStringLiteral("单位"), Panel6, 432, 5, 50);
     Edit11 = edit(Panel6, QStringLiteral("Edit11"), 432, 30, 50);
-    label(QStringLiteral("数量"), Panel6, 486, 5);
+    label(QStringLiteral("数量"), Panel6, 486, 5, 70);
     Edit12 = edit(Panel6, QStringLiteral("Edit12"), 486, 30, 70);
-    label(QStringLiteral("单价"), Panel6, 560, 5);
+    label(QStringLiteral("单价"), Panel6, 560, 5, 80);
     Edit13 = edit(Panel6, QStringLiteral("Edit13"), 560, 30, 80);
     BitBtn4 = new QPushButton(QStringLiteral("增加"), Panel6);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
