@@ -66,6 +66,25 @@ protected:
         return q;
     }
 
+    // The header labels a print fills with a voucher number: empty at design, right
+    // after a caption that names the number.
+    static QList<Label*> voucherNumberLabels(const Report& r) {
+        QList<Label*> labels;
+        const auto& elements = r.band(BandKind::Title).elements();
+        for (const auto& e : elements) {
+            auto* value = dynamic_cast<Label*>(e.get());
+            if (!value || !value->caption().isEmpty()) continue;
+            for (const auto& c : elements) {
+                const auto* caption = dynamic_cast<const Label*>(c.get());
+                if (caption && caption->caption().contains(QRegularExpression(QStringLiteral("凭证号|单据编号"))) &&
+                    std::abs(caption->rect().right() - value->rect().left()) < 0.5 &&
+                    std::abs(caption->rect().top() - value->rect().top()) < 0.5)
+                    labels << value;
+            }
+        }
+        return labels;
+    }
+
     static QStringList faultsOf(const Report& r, const Document& doc) {
         QStringList faults;
         const Page& page = doc.pages.front();
@@ -120,7 +139,10 @@ TEST_F(PrintLayoutTest, EveryPrintedTextFitsAndSummariesKeepToTheirColumns) {
         db::Query* own = r.dataSet();
         const auto row = widestRow(r);
         r.setDataSet(row.get());
+        const QList<Label*> numbers = voucherNumberLabels(r);
+        for (Label* l : numbers) l->setCaption(testing_support::kWidestVoucherNumber);
         const QStringList faults = faultsOf(r, layout(r));
+        for (Label* l : numbers) l->setCaption(QString());
         r.setDataSet(own);
         if (!faults.isEmpty()) found << QString::fromLatin1(form->metaObject()->className()) + ": " + faults.join("\n    ");
     }
