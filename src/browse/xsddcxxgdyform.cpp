@@ -136,21 +136,27 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
 
     // The header strip of the loaded document.
     Panel3 = panel(this, QStringLiteral("Panel3"), {4, 198, 756, 30});
-    auto header = [this](const QString& caption, const QString& name, int x, int w, QLabel** labelOut = nullptr) {
-        QLabel* l = label(caption, Panel3, x, 5, 60);
+    // Each caption as wide as it prints, its field right after it; the number fields
+    // hold a whole voucher number.
+    int headerX = 2;
+    auto header = [this, &headerX](const QString& caption, const QString& name, int w, QLabel** labelOut = nullptr) {
+        QLabel* l = label(caption, Panel3, headerX, 5);
+        l->resize(l->fontMetrics().horizontalAdvance(caption) + 4, l->height());
         if (labelOut) *labelOut = l;
-        QLineEdit* e = edit(Panel3, name, x + 60, 5, w, true);
+        QLineEdit* e = edit(Panel3, name, headerX + l->width(), 5, w, true);
+        headerX = e->x() + e->width() + 3;
         QPalette p = e->palette();
         p.setColor(QPalette::Base, QColor(240, 251, 255));
         p.setColor(QPalette::Text, ui::colors::green());
         e->setPalette(p);
         return e;
     };
-    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 2, 80);
-    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 145, 100);
-    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 308, 80);
-    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 451, 110, &Label10);
-    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 624, 70, &Label8);
+    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 80);
+    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 112);
+    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 112);
+    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 110, &Label10);
+    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 0, &Label8);
+    Edit6->resize(Panel3->width() - 2 - Edit6->x(), Edit6->height());
     Label8->setObjectName(QStringLiteral("Label8"));
     Label10->setObjectName(QStringLiteral("Label10"));
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +141,32 @@ void checkVoucherColumns(QStringList& faults, QTableView* grid) {
     }
 }
 
+// An entry field that shows a voucher number: captioned 凭证号 (or the like) by the
+// label just left of it on its row or just above it.
+bool showsVoucherNumber(const QLineEdit* edit) {
+    for (QObject* o : edit->parent()->children()) {
+        const auto* label = qobject_cast<const QLabel*>(o);
+        if (!label || label->isHidden() || !label->text().contains(kVoucherColumn)) continue;
+        const QRect l = label->geometry(), e = edit->geometry();
+        const bool leftOfIt = std::abs(l.center().y() - e.center().y()) < 6 && l.right() <= e.left() + 2 && e.left() - l.right() < 12;
+        const bool aboveIt = std::abs(l.left() - e.left()) < 4 && l.bottom() <= e.top() + 2 && e.top() - l.bottom() < 12;
+        if (leftOfIt || aboveIt) return true;
+    }
+    return false;
+}
+
+// A read-only field shows a number whole; an entry field scrolls while it is typed into.
+void checkVoucherField(QStringList& faults, QLineEdit* edit) {
+    if (!edit->isReadOnly() || !showsVoucherNumber(edit)) return;
+    // The frame on either side, and the two pixels a line edit keeps inside it.
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins m = edit->textMargins();
+    const int room = edit->width() - 2 * frame - 4 - m.left() - m.right();
+    const int need = edit->fontMetrics().horizontalAdvance(kWidestVoucherNumber);
+    if (need > room)
+        faults << QStringLiteral("%1: a voucher number needs %2 px, the field shows %3").arg(pathOf(edit)).arg(need).arg(room);
+}
+
 // Controls whose children are ours to place (not the parts Qt's own compound widgets
 // arrange themselves).
 bool isContainer(const QWidget* w) {
@@ -188,6 +215,7 @@ void visitChildren(QStringList& faults, QWidget* container) {
 void visit(QStringList& faults, QWidget* w) {
     checkCaption(faults, w);
     if (auto* grid = qobject_cast<QTableView*>(w)) checkVoucherColumns(faults, grid);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) checkVoucherField(faults, edit);
     if (isContainer(w) || qobject_cast<QMainWindow*>(w)) {
         visitChildren(faults, w);
         return;

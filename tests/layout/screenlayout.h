@@ -1,7 +1,7 @@
 #pragma once
 // Reads a window as it is drawn and lists what an operator could not read or use:
 // captions cut by their control, controls standing outside their parent, visible
-// siblings lying over each other, grid columns too narrow for a voucher number.
+// siblings lying over each other, grid columns and fields too narrow for a voucher number.
 #include <QStringList>
 
 class QWidget;
