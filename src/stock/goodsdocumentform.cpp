@@ -87,7 +87,7 @@ void GoodsDocumentForm::placeFooter(int top, const QList<std::pair<const char*, 
     for (int i = 0; i < edits.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(edits[i].first), this);
         // A long caption widens its label at the cost of its field, within its 200 pixels.
-        const int labelWidth = std::max(60, label->fontMetrics().horizontalAdvance(label->text()) + 2);
+        const int labelWidth = std::max(60, label->fontMetrics().horizontalAdvance(label->text()) + 6);
         label->setGeometry(10 + i * 200, top, labelWidth, 24);
         QLineEdit* edit = *edits[i].second;
         edit->setGeometry(10 + i * 200 + labelWidth, top, 180 - labelWidth, 24);

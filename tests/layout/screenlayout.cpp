@@ -87,20 +87,15 @@ void checkCaption(QStringList& faults, QWidget* w) {
         checkFits(faults, w, label->text(), r.width() - margin, r.height());
         return;
     }
-    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    const bool checkBox = qobject_cast<QCheckBox*>(w);
+    if (checkBox || qobject_cast<QRadioButton*>(w)) {
+        auto* box = static_cast<QAbstractButton*>(w);
         QStyleOptionButton opt;
         opt.initFrom(box);
         opt.text = box->text();
-        const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+        const QRect r = box->style()->subElementRect(checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                     &opt, box);
         checkFits(faults, w, withoutMnemonics(box->text()), r.width(), r.height());
-        return;
-    }
-    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton opt;
-        opt.initFrom(radio);
-        opt.text = radio->text();
-        const QRect r = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
-        checkFits(faults, w, withoutMnemonics(radio->text()), r.width(), r.height());
         return;
     }
     if (auto* button = qobject_cast<QPushButton*>(w)) {
