@@ -48,7 +48,7 @@ TEST_F(PurchaseQueryTest, EachTabQueriesItsOwnListWithThePurchaseModes) {
 
     window->TabClick(2);
     EXPECT_FALSE(window->ADOQ_cgdhcx.isOpen());
-    EXPECT_EQ(totals(window), "9.00|90.00");
+    EXPECT_EQ(totals(window), "0.00|0.00") << "the grid is empty";
     query(window, [](TxscxtjForm* d) { d->ComboBox1->setEditText("二号库"); });
     EXPECT_EQ(column(&window->ADOQ_cgshcx, "凭证号"), QStringList({"SH2"}));
 
