@@ -198,7 +198,9 @@ TEST_F(PaymentTabTest, ThePrintedPaymentListIsThePortraitLayoutOfTheRowsShown) {
     for (size_t i = 0; i < heads.size(); ++i) {
         SCOPED_TRACE(headings[int(i)].toStdString());
         EXPECT_NEAR(heads[i].width(), widths[i], 0.01);
-        if (i > 0) EXPECT_NEAR(heads[i].left(), heads[i - 1].right(), 0.01);
+        if (i > 0) {
+            EXPECT_NEAR(heads[i].left(), heads[i - 1].right(), 0.01);
+        }
     }
     EXPECT_NEAR(heads.front().left() + heads.back().right(), 210.0, 0.01) << "centred on the page";
 
