@@ -43,6 +43,7 @@
 #include "queries/qlglzhcxopeners.h"
 #include "queries/cgzhcxform.h"
 #include "queries/tcgdhzhcxreportform.h"
+#include "queries/tfkdjreportform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/thwjcreportform.h"
 #include "queries/tskcxreportform.h"
@@ -273,6 +274,7 @@ WindowRegistry::WindowRegistry() {
     create<TfkdjForm>(fkdjForm);
     create<TcgzhcxForm>(cgzhcxForm);
     create<TfkdjsinglecxForm>(fkdjsinglecxForm);
+    create<TfkdjreportForm>(fkdjreportForm);
     create<TcgdhzhcxreportForm>(cgdhzhcxreportForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
