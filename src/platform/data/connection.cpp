@@ -65,8 +65,9 @@ void Connection::open(const QString& path, const QString& password) {
     sqlite3* handle = nullptr;
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString why = handle ? operatorErrorText(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)))
-                                   : QString();
+        const QString why =
+            handle ? operatorErrorText(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)))
+                   : QString();
         sqlite3_close(handle);
         throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, why));
     }
@@ -75,24 +76,23 @@ void Connection::open(const QString& path, const QString& password) {
     sqlite3_busy_timeout(handle, busyTimeout_);
     const QByteArray key = password.toUtf8();
     sqlite3_key(handle, key.constData(), key.size());
-    // A wrong key only shows when the first page is read.
-    if (sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // A failure now closes the file and says what kept it from opening.
+    auto fail = [&](const char* sqliteText) {
         const int code = sqlite3_extended_errcode(handle);
-        const QString why = QString::fromUtf8(sqlite3_errmsg(handle));
+        const QString why = QString::fromUtf8(sqliteText ? sqliteText : sqlite3_errmsg(handle));
         sqlite3_close(handle);
         if (isBusy(code)) throw Error(inUseMessage(path), true);
+        // A wrong key only shows as a file that is no database.
         if ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)
             throw Error(QStringLiteral("数据库密码不对或数据库文件已损坏，无法打开：%1").arg(path));
         throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, operatorErrorText(code, why)));
-    }
+    };
+    if (sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) fail(nullptr);
     char* message = nullptr;
     if (sqlite3_exec(handle, kSettings, nullptr, nullptr, &message) != SQLITE_OK) {
-        const int code = sqlite3_extended_errcode(handle);
-        const QString why = QString::fromUtf8(message ? message : "");
+        const std::string text = message ? message : "";
         sqlite3_free(message);
-        sqlite3_close(handle);
-        if (isBusy(code)) throw Error(inUseMessage(path), true);
-        throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, operatorErrorText(code, why)));
+        fail(text.c_str());
     }
     handle_ = handle;
     path_ = path;
