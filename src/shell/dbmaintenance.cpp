@@ -3,13 +3,13 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/transaction.h"
+#include "os/clock.h"
 #include "os/files.h"
 #include "os/installsettings.h"
 #include "os/programfolder.h"
 
-#include "os/clock.h"
-
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -168,7 +168,7 @@ void BackupDatabase(const QString& folder) {
     const QString part = target + QStringLiteral(".part");
     try {
         copyDatabase(part);
-        CheckDatabaseFile(part, tablesOf(db::mainADOC()));
+        CheckDatabaseFileAs(part, target, tablesOf(db::mainADOC()));
         renameOver(part, target);
     } catch (const Error&) {
         removeWithJournal(part);
@@ -180,8 +180,10 @@ QString SafetyCopy(const QString& occasion) {
     const QString folder = defaultBackupFolder();
     if (!os::folderExists(folder) && !os::makeFolder(folder))
         throw Error(QStringLiteral("无法建立备份路径：%1").arg(folder));
-    const QString target = folder + QStringLiteral("/mbx") + occasion +
-                           os::Clock::now().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".kvk");
+    const QString stem = folder + QStringLiteral("/mbx") + occasion + os::Clock::now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // A safety copy is never overwritten, not even by one of the same second.
+    QString target = stem + QStringLiteral(".kvk");
+    for (int n = 2; QFileInfo::exists(target); ++n) target = stem + QStringLiteral("-%1.kvk").arg(n);
     try {
         copyDatabase(target);
     } catch (const Error& e) {

@@ -524,6 +524,8 @@ TEST_F(CleanupTest, EmptyDatabaseAndASecondRunSucceed) {
     EXPECT_TRUE(cleanUp());
     EXPECT_TRUE(cleanUp());
     EXPECT_EQ(told(), QStringList({"数据清理完毕！", "数据清理完毕！"}));
+    EXPECT_EQ(backupFiles("*.kvk"), QStringList({"mbx清理前20250115100000-2.kvk", "mbx清理前20250115100000.kvk"}))
+        << "the second copy of the same second does not overwrite the first";
 }
 
 TEST_F(CleanupTest, AskedFirstAndCancelDeletesNothing) {
