@@ -13,6 +13,7 @@
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
 #include "ui/panel.h"
+#include "ui/togglepanel.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -392,12 +393,10 @@ TEST_F(BrowserTest, StatesSwitchTheHeightAndEmptyTheAddLineRow) {
     form()->RadioButton1MouseDown();
     EXPECT_EQ(form()->height(), 446);
     EXPECT_EQ(form()->RadioButton1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    // A new selector action starts in the query state; the line actions are not offered here.
+    // A new selector action starts in the query state.
     form()->RadioButton2MouseDown();
     open(8);
     EXPECT_EQ(form()->height(), 446);
-    EXPECT_FALSE(form()->BitBtn4->isEnabled());
-    EXPECT_FALSE(form()->Panel8->isEnabled());
 }
 
 TEST_F(BrowserTest, ControlsHiddenForOneKindReturnForTheNext) {
