@@ -33,36 +33,36 @@ TdjxgForm::TdjxgForm(QWidget* parent) : ui::Form(parent) {
     setFixedSize(330, 290);
     setEnterMode(ui::EnterMode::NextControl);
 
-    auto field = [this](const char* caption, int y, bool readOnly) {
+    auto field = [this](const char* name, const char* caption, int y, bool readOnly) {
         auto* l = new QLabel(QString::fromUtf8(caption), this);
         l->setGeometry(30, y, 70, 24);
         auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf8(name));
         e->setGeometry(110, y, 180, 24);
         e->setReadOnly(readOnly);
         return e;
     };
-    Edit1 = field("商品编号", 15, true);
-    Edit2 = field("商品类型", 45, true);
-    Edit3 = field("商品名称", 75, true);
-    Edit4 = field("商品型号", 105, true);
-    Edit5 = field("数    量", 135, false);
-    Edit6 = field("单    价", 165, false);
-    Edit7 = field("金    额", 195, true);
+    Edit1 = field("Edit1", "商品编号", 15, true);
+    Edit2 = field("Edit2", "商品类型", 45, true);
+    Edit3 = field("Edit3", "商品名称", 75, true);
+    Edit4 = field("Edit4", "商品型号", 105, true);
+    Edit5 = field("Edit5", "数    量", 135, false);
+    Edit6 = field("Edit6", "单    价", 165, false);
+    Edit7 = field("Edit7", "金    额", 195, true);
     QPalette red = Edit7->palette();
     red.setColor(QPalette::Text, ui::colors::red());
     Edit7->setPalette(red);
     Edit7->setText(QStringLiteral("0.00"));
-    const QList<std::pair<QLineEdit*, const char*>> names = {{Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Edit4, "Edit4"},
-                                                             {Edit5, "Edit5"}, {Edit6, "Edit6"}, {Edit7, "Edit7"}};
-    for (const auto& [e, name] : names) e->setObjectName(QString::fromUtf8(name));
 
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(60, 240, 90, 30);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(180, 240, 90, 30);
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
+    auto button = [this](const char* name, const QString& caption, int x) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(x, 240, 90, 30);
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", QStringLiteral("确定"), 60);
+    BitBtn2 = button("BitBtn2", QStringLiteral("取消"), 180);
     setCancelButton(BitBtn2);
     setTabChain({Edit5, Edit6, BitBtn1, BitBtn2});
 

@@ -27,6 +27,9 @@
 namespace {
 
 using testing_support::BrowseTest;
+using testing_support::buttonOf;
+using testing_support::customer;
+using testing_support::kCustomer;
 
 struct KindCase {
     const char* name;
@@ -36,13 +39,6 @@ struct KindCase {
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
-const QString kCustomer = "华东公司";
-
-QVariantMap customer(QVariantMap more) {
-    more.insert("客户名称", kCustomer);
-    more.insert("客户编号", "K01");
-    return more;
-}
 
 const QList<KindCase> kKinds = {
     {"sales order", 14, customer({{"业务员", "赵一"}, {"交货日期", "2025-01-20"}}),
@@ -65,12 +61,6 @@ const QList<KindCase> kKinds = {
      customer({{"采购员", "采购部"}, {"交货日期", "2025-01-25"}})},
     {"purchase receipt", 18, customer({{"仓库", "一号库"}, {"采购员", "采购部"}}), customer({{"仓库", "一号库"}, {"采购员", "采购部"}})},
 };
-
-const browse::GoodsBrowseButton& buttonOf(int n) {
-    for (const browse::GoodsBrowseButton& b : browse::GoodsBrowseButtons())
-        if (b.button == n) return b;
-    throw std::logic_error("no such button");
-}
 
 // The tables no correction in the browser may touch.
 const QStringList kUntouched = {"仓库清单", "最终库存", "一般费用单", "其它收入单", "应付帐款单", "应收帐款单",
