@@ -100,6 +100,8 @@ void TdjxgForm::AmountChange() {
 void TdjxgForm::BitBtn1Click() {
     const browse::GoodsBrowseKind* k = browse::GoodsBrowseKindOf(FDocKind);
     if (!k || !k->correctable()) return;
+    for (QLineEdit* e : {Edit5, Edit6})
+        if (isBlankNumber(e->text().trimmed())) e->setText(QStringLiteral("0"));
     const std::optional<double> quantity = ReadNumberField(Edit5, QStringLiteral("数量"));
     if (!quantity) return;
     const std::optional<double> price = ReadNumberField(Edit6, QStringLiteral("单价"));
