@@ -4,6 +4,7 @@
 #include "browse/qlglcxxgdyform.h"
 #include "browse/browseopeners.h"
 #include "browse/djcxxgdyform.h"
+#include "browse/tdjxgform.h"
 #include "browse/xsddcxxgdyform.h"
 #include "masterfiles/addjhhrform.h"
 #include "masterfiles/ckszform.h"
@@ -222,6 +223,7 @@ WindowRegistry::WindowRegistry() {
     create<TkctjcxtjForm>(kctjcxtjForm);
     create<TdjcxxgdyForm>(djcxxgdyForm);
     create<TxsddcxxgdyForm>(xsddcxxgdyForm);
+    create<TdjxgForm>(djxgForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
     create<TxszhcxForm>(xszhcxForm);
