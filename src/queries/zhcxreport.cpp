@@ -30,7 +30,7 @@ CombinedListReportForm::CombinedListReportForm(const CombinedListLayout& layout,
     const std::vector<Column> columns = printedColumns(layout);
     double table = 0;
     for (const Column& c : columns) table += c.width;
-    r.pageSetup().orientation = Orientation::Landscape;
+    r.pageSetup().orientation = layout.orientation;
     const double paper = r.pageSetup().paperSize().width();
     // Widened columns take what they need from the side margins, down to 5 mm.
     const double side = std::max(5.0, std::min(layout.sideMargin, (paper - table) / 2));
