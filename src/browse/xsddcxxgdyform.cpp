@@ -141,21 +141,27 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
 
     // The header strip of the loaded document.
     Panel3 = panel(this, QStringLiteral("Panel3"), {4, 198, 756, 30});
-    auto header = [this](const QString& caption, const QString& name, int x, int w, QLabel** labelOut = nullptr) {
-        QLabel* l = label(caption, Panel3, x, 5, 58);
+    // Each caption as wide as it prints, its field right after it; the number fields
+    // hold a whole voucher number.
+    int headerX = 2;
+    auto header = [this, &headerX](const QString& caption, const QString& name, int w, QLabel** labelOut = nullptr) {
+        QLabel* l = label(caption, Panel3, headerX, 5);
+        l->resize(l->fontMetrics().horizontalAdvance(caption) + 4, l->height());
         if (labelOut) *labelOut = l;
-        QLineEdit* e = edit(Panel3, name, x + 60, 5, w, true);
+        QLineEdit* e = edit(Panel3, name, headerX + l->width(), 5, w, true);
+        headerX = e->x() + e->width() + 3;
         QPalette p = e->palette();
         p.setColor(QPalette::Base, QColor(240, 251, 255));
         p.setColor(QPalette::Text, ui::colors::green());
         e->setPalette(p);
         return e;
     };
-    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 2, 80);
-    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 145, 100);
-    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 308, 80);
-    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 451, 110, &Label10);
-    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 624, 70, &Label8);
+    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 80);
+    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 112);
+    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 112);
+    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 110, &Label10);
+    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 0, &Label8);
+    Edit6->resize(Panel3->width() - 2 - Edit6->x(), Edit6->height());
     Label8->setObjectName(QStringLiteral("Label8"));
     Label10->setObjectName(QStringLiteral("Label10"));
 
@@ -196,26 +202,27 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     Panel8 = action(QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
     Panel9 = action(QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
 
-    // The add-line row, in view only in the modification state.
+    // The add-line row, in view only in the modification state; each caption as wide
+    // as the field under it.
     Panel6 = panel(this, QStringLiteral("Panel6"), {4, 450, 756, 64});
-    label(QStringLiteral("商品编号"), Panel6, 5, 5);
+    label(QStringLiteral("商品编号"), Panel6, 5, 5, 80);
     Edit10 = edit(Panel6, QStringLiteral("Edit10"), 5, 30, 80);
     SpeedButton1 = new QToolButton(Panel6);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("快速查找"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(86, 30, 21, 21);
-    label(QStringLiteral("商品类型"), Panel6, 110, 5);
+    label(QStringLiteral("商品类型"), Panel6, 110, 5, 100);
     ComboBox2 = combo(Panel6, QStringLiteral("ComboBox2"), 110, 30, 100);
-    label(QStringLiteral("商品名称"), Panel6, 214, 5);
+    label(QStringLiteral("商品名称"), Panel6, 214, 5, 110);
     ComboBox3 = combo(Panel6, QStringLiteral("ComboBox3"), 214, 30, 110);
-    label(QStringLiteral("商品型号"), Panel6, 328, 5);
+    label(QStringLiteral("商品型号"), Panel6, 328, 5, 100);
     ComboBox4 = combo(Panel6, QStringLiteral("ComboBox4"), 328, 30, 100);
-    label(QStringLiteral("单位"), Panel6, 432, 5);
+    label(QStringLiteral("单位"), Panel6, 432, 5, 50);
     Edit11 = edit(Panel6, QStringLiteral("Edit11"), 432, 30, 50);
-    label(QStringLiteral("数量"), Panel6, 486, 5);
+    label(QStringLiteral("数量"), Panel6, 486, 5, 70);
     Edit12 = edit(Panel6, QStringLiteral("Edit12"), 486, 30, 70);
-    label(QStringLiteral("单价"), Panel6, 560, 5);
+    label(QStringLiteral("单价"), Panel6, 560, 5, 80);
     Edit13 = edit(Panel6, QStringLiteral("Edit13"), 560, 30, 80);
     BitBtn4 = new QPushButton(QStringLiteral("增加"), Panel6);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -85,9 +86,11 @@ void GoodsDocumentForm::placeHeaderRow(int top, const QList<Cell>& cells) {
 void GoodsDocumentForm::placeFooter(int top, const QList<std::pair<const char*, QLineEdit**>>& edits) {
     for (int i = 0; i < edits.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(edits[i].first), this);
-        label->setGeometry(10 + i * 200, top, 60, 24);
+        // A long caption widens its label at the cost of its field, within its 200 pixels.
+        const int labelWidth = std::max(60, label->fontMetrics().horizontalAdvance(label->text()) + 6);
+        label->setGeometry(10 + i * 200, top, labelWidth, 24);
         QLineEdit* edit = *edits[i].second;
-        edit->setGeometry(70 + i * 200, top, 120, 24);
+        edit->setGeometry(10 + i * 200 + labelWidth, top, 180 - labelWidth, 24);
         edit->setReadOnly(true);
     }
 }

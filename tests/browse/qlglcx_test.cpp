@@ -189,7 +189,8 @@ TEST_P(MoneyBrowseKindTest, OpenerPreparesThePeriodAndLoadsTheFirstDocument) {
         QStringList numbers = listed();
         numbers.sort();
         EXPECT_EQ(numbers, QStringList({"A-1", "A-2"}));
-        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({90, 130, 80}));
+        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({ui::voucherColumnWidth(f()->DBGrid1), 130, 80}))
+            << "the number column widened to hold a whole voucher number";
 
         // The first listed document, as the database returned it.
         list().first();
@@ -320,7 +321,7 @@ TEST_F(MoneyBrowseTest, PeriodRefreshSortsKeepsThePartnerAndOffersThePeriodsPart
         EXPECT_EQ(f()->ComboBox1->currentText(), "华东");
         EXPECT_EQ(f()->Edit2->text(), "D-0") << "the smallest number loaded";
         EXPECT_EQ(f()->Edit3->text(), "华东三厂");
-        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({90, 130, 60}));
+        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({ui::voucherColumnWidth(f()->DBGrid1), 130, 60}));
 
         // The drop-down offers the partners of the dates, not of the filtered list, and
         // keeps the typed text.

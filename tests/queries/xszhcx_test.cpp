@@ -7,6 +7,7 @@
 #include "queries/xszhcxform.h"
 #include "report/reportform.h"
 #include "shell/mainform.h"
+#include "ui/datagrid.h"
 #include "ui/togglepanel.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ TEST_F(SalesQueryTest, WithoutConditionsTheTabListsTheDateRangeSortedByDateWithT
     EXPECT_EQ(window->DBGrid1->query(), &window->ADOQ_xsddcx);
     EXPECT_EQ(column(&window->ADOQ_xsddcx, "凭证号"), QStringList({"DD250103-00001", "DD250105-00001"}));
     EXPECT_EQ(totals(window), "15.00|70.00");
-    EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("凭证号")), 90);
+    EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("凭证号")), ui::voucherColumnWidth(window->DBGrid1))
+        << "90 widened to hold a whole voucher number";
     EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("客户名称")), 120);
     EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("备注")), 150);
 }
