@@ -1,7 +1,6 @@
 #include "masterfiles/tqckcform.h"
 
 #include "common/format.h"
-#include "common/rounding.h"
 #include "masterfiles/dropdowncombo.h"
 #include "masterfiles/goodsledger.h"
 #include "masterfiles/tqckcreportform.h"
@@ -69,9 +68,7 @@ void TqckcForm::BitBtn2Click() {
     const double quantity = ADODS_qckc.fieldByName(QStringLiteral("期初库存")).asFloat();
     // The stored value exactly: a quantity stored with more decimals is not shown rounded,
     // so confirming the dialog unchanged does not move the stock.
-    dialog->Edit4->setText(quantity == 0                           ? QString()
-                           : RoundDecimals(quantity, 2) == quantity ? FormatFloat(QStringLiteral("0.00"), quantity)
-                                                                    : QString::number(quantity, 'g', 15));
+    dialog->Edit4->setText(quantity == 0 ? QString() : FormatFloatExact(QStringLiteral("0.00"), quantity));
     dialog->setWindowTitle(QStringLiteral("期初库存修改"));
     // Only the quantity can change.
     dialog->SetIdentityEnabled(false);
