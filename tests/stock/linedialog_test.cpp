@@ -131,6 +131,25 @@ TEST_F(LineDialogTest, RefusalsWriteNothing) {
              d->Edit3->setText("1.2.3");
          },
          "数量必须是一个数字！"},
+        // A number too large for any stock names its own field, not the amount it gives.
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("1e308");
+         },
+         "数量必须是一个数字！"},
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("2");
+             d->Edit4->setText("1e308");
+         },
+         "单价必须是一个数字！"},
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("1");
+             d->Edit4->setText("1");
+             d->Edit5->setText("nan");
+         },
+         "金额必须是一个数字！"},
     };
     for (const Case& c : cases) {
         d->ClearFields();

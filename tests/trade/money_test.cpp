@@ -360,9 +360,15 @@ TEST_F(MoneyTest, LineDialogRefusalsLeaveTheLinesAsTheyWere) {
         addLine("办公费", "2", "");
         EXPECT_EQ(messages->texts(), QStringList({"该项目名称已存在，请修改单据中该项目的数据即可！"}));
         EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
+        // Neither a text that is no number nor one beyond any balance is taken.
+        for (const char* bad : {"-.", "1e308", "inf", "nan"}) {
+            messages->clear();
+            addLine("差旅费", bad, "");
+            EXPECT_EQ(messages->texts(), QStringList({"借方金额必须是数字！"})) << bad;
+        }
         messages->clear();
-        addLine("差旅费", "-.", "");
-        EXPECT_EQ(messages->texts(), QStringList({"借方金额必须是数字！"}));
+        addLine("差旅费", "", "1e308");
+        EXPECT_EQ(messages->texts(), QStringList({"贷方金额必须是数字！"}));
         EXPECT_EQ(count("临时一般费用单"), 1);
         EXPECT_EQ(fyglForm->linesQuery().recordCount(), 1);
     });
