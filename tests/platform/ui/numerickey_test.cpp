@@ -121,6 +121,8 @@ struct ValueCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class NumericFieldValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(NumericFieldValueTest, EmptyAndLoneMinusReadAsZero) {
