@@ -95,7 +95,7 @@ TEST_F(SalesQueryTest, CombinedConditionsNarrowTheListAndTypedQuotesMatchThemsel
 
 TEST_F(SalesQueryTest, ANumberThatDoesNotParseIsRefusedAndChangesNothing) {
     query(window, {});
-    for (const char* bad : {"1.2.3", "-"}) {
+    for (const char* bad : {"1.2.3", "-", "nan", "1e308"}) {
         messages->clear();
         query(window, [&](TxscxtjForm* d) {
             d->Edit1->setText("DD250105-00001");
