@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/registry.h"
+#include "app/translations.h"
 #include "data/connection.h"
 #include "shell/inputmethod.h"
 #include "shell/loginform.h"
@@ -19,6 +20,7 @@ int run(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("KelvorMarbex2004"));
     application.setQuitOnLastWindowClosed(false);  // the login window's close ends the program
     ui::applyApplicationFonts(application);
+    installQtTranslations(application);
 
     splashForm = new TsplashForm();
     splashForm->show();

@@ -1,0 +1,176 @@
+// The windows in their real modal loops: who owns a dialog, where the focus starts, and
+// that a preview asked for by a modal window takes input while that window stays open.
+#include "../stock/stock_fixture.h"
+
+#include "masterfiles/addjhhrform.h"
+#include "masterfiles/ckszsingleform.h"
+#include "masterfiles/fylxform.h"
+#include "masterfiles/gzrysingleform.h"
+#include "masterfiles/teditlbform.h"
+#include "masterfiles/thpdasingleform.h"
+#include "masterfiles/tqckcsingleform.h"
+#include "masterfiles/wldwform.h"
+#include "masterfiles/wldwsingleform.h"
+#include "report/preview.h"
+#include "shell/mainform.h"
+#include "shell/srfform.h"
+#include "shell/userinfoform.h"
+#include "stock/thprkform.h"
+#include "stock/thprkreportform.h"
+#include "stock/txsddsingleform.h"
+#include "support/realloop.h"
+#include "trade/tbjdsingleform.h"
+#include "trade/tfkdjform.h"
+#include "ui/dateedit.h"
+#include "trade/tqllrform1.h"
+#include "trade/tqllrform2.h"
+#include "trade/txssksingleform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::clickThroughWindow;
+using testing_support::runInsideModalLoop;
+using testing_support::typeThroughWindow;
+
+// The program's windows with real modal loops; message boxes stay scripted.
+class RealLoopTest : public testing_support::StockTest {
+protected:
+    void SetUp() override {
+        StockTest::SetUp();
+        modal.reset();
+        loginSuperuser();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<report::TVornPreview*>(w)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StockTest::TearDown();
+    }
+};
+
+TEST_F(RealLoopTest, TheReceiptsPreviewTakesClicksWhileTheReceiptStaysOpenAndUsable) {
+    int zoomBefore = 0, zoomAfter = 0;
+    QWidget* owner = nullptr;
+    QString typed;
+    bool receiptOpen = false;
+    const bool ran = runInsideModalLoop(
+        [&](QDialog* window) {
+            ASSERT_EQ(window, hprkForm);
+            hprkForm->Edit4->setText(QStringLiteral("华东公司"));
+            clickThroughWindow(hprkForm->BitBtn4);  // 打印, before saving
+            report::TVornPreview* preview = report::previewOf(hprkreportForm->QuickRep1);
+            ASSERT_NE(preview, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+            owner = preview->parentWidget();
+            zoomBefore = preview->QRPreview1->zoom();
+            clickThroughWindow(preview->ToolButton3);
+            zoomAfter = preview->QRPreview1->zoom();
+            receiptOpen = hprkForm->isVisible() && QApplication::activeModalWidget() == hprkForm;
+
+            clickThroughWindow(hprkForm->Edit8);
+            typeThroughWindow(hprkForm, QStringLiteral("wang"));
+            typed = hprkForm->Edit8->text();
+            clickThroughWindow(preview->BitBtn1);
+            hprkForm->closeFromCode();
+        },
+        [] { mainForm->RunOpener(QStringLiteral("BitBtn22Click")); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(owner, hprkForm);
+    EXPECT_EQ(zoomBefore, 66);
+    EXPECT_EQ(zoomAfter, 100);
+    EXPECT_TRUE(receiptOpen);
+    EXPECT_EQ(typed, "wang");
+}
+
+TEST_F(RealLoopTest, ADialogIsOwnedByTheListThatOpensIt) {
+    QWidget* listOwner = nullptr;
+    QWidget* dialogOwner = nullptr;
+    QWidget* ownerAfter = reinterpret_cast<QWidget*>(1);
+    mainForm->showMaximized();
+    mainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
+    const bool ran = runInsideModalLoop(
+        [&](QDialog* list) {
+            ASSERT_EQ(list, wldwForm);
+            listOwner = wldwForm->parentWidget();
+            runInsideModalLoop([&](QDialog*) { dialogOwner = wldwsingleForm->parentWidget(); },
+                               [] { clickThroughWindow(wldwForm->BitBtn1); });  // 增加
+            ownerAfter = wldwsingleForm->parentWidget();
+            wldwForm->closeFromCode();
+        },
+        [] { mainForm->RunOpener(QStringLiteral("BitBtn1Click")); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(listOwner, mainForm);
+    EXPECT_EQ(dialogOwner, wldwForm);
+    EXPECT_EQ(ownerAfter, nullptr);
+}
+
+// An entry dialog, its first entry field and its cancel button.
+struct EntryDialog {
+    const char* name;
+    std::function<ui::Form*()> window;
+    std::function<QWidget*()> firstField;
+    std::function<QAbstractButton*()> cancel;
+};
+
+void PrintTo(const EntryDialog& d, std::ostream* out) { *out << d.name; }
+
+class FirstFieldOnOpening : public RealLoopTest, public ::testing::WithParamInterface<EntryDialog> {};
+
+TEST_P(FirstFieldOnOpening, OpenCancelOpenAgain) {
+    const EntryDialog& d = GetParam();
+    for (int opening = 1; opening <= 2; ++opening) {
+        QWidget* focused = nullptr;
+        const bool ran = runInsideModalLoop(
+            [&](QDialog* window) {
+                ASSERT_EQ(window, d.window());
+                focused = QApplication::focusWidget();
+                // The operator leaves through 取消, which takes the focus as it is clicked.
+                d.cancel()->setFocus();
+                clickThroughWindow(d.cancel());
+            },
+            [&] { d.window()->ShowModal(); });
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(focused, d.firstField()) << "opening " << opening << ": focus on "
+                                           << (focused ? focused->objectName().toStdString() : "nothing");
+        EXPECT_FALSE(d.window()->isVisible()) << "取消 closes the dialog";
+    }
+}
+
+// The window, its first field and its 取消, looked up when the case runs (the windows
+// are made afresh for every test). The expense-type window shows 科目编号 first.
+#define ENTRY(name, window, field) \
+    EntryDialog { name, [] { return static_cast<ui::Form*>(window); }, [] { return static_cast<QWidget*>(window->field); }, \
+                  [] { return static_cast<QAbstractButton*>(window->BitBtn2); } }
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryDialogs, FirstFieldOnOpening,
+    ::testing::Values(
+        ENTRY("partner", wldwsingleForm, Edit1),
+        ENTRY("goods", hpdasingleForm, Edit1),
+        ENTRY("warehouse", ckszsingleForm, Edit1),
+        ENTRY("staff", gzrysingleForm, Edit1),
+        ENTRY("borrower", AddJhhrForm, Edit1),
+        ENTRY("opening_stock", qckcsingleForm, Edit1),
+        ENTRY("expense_type", fylxForm, Edit2),
+        ENTRY("category", editlbForm, Edit1),
+        ENTRY("goods_line", xsddsingleForm, Edit1),
+        ENTRY("collection_line", xssksingleForm, Edit1),
+        ENTRY("quotation_line", bjdsingleForm, Edit4),
+        ENTRY("money_line", qllrForm1, Edit1),
+        ENTRY("money_amounts", qllrForm2, Edit1),
+        ENTRY("payment", fkdjForm, DateEdit1),
+        ENTRY("company", userinfoForm, Edit1),
+        ENTRY("input_method", srfForm, ComboBox1)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
