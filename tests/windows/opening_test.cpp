@@ -10,6 +10,7 @@
 #include "masterfiles/thpdasingleform.h"
 #include "masterfiles/tqckcsingleform.h"
 #include "masterfiles/wldwform.h"
+#include "masterfiles/wldwreportform.h"
 #include "masterfiles/wldwsingleform.h"
 #include "report/preview.h"
 #include "shell/mainform.h"
@@ -90,6 +91,58 @@ TEST_F(RealLoopTest, TheReceiptsPreviewTakesClicksWhileTheReceiptStaysOpenAndUsa
     EXPECT_TRUE(receiptOpen);
     EXPECT_EQ(typed, "wang");
 }
+
+// A modal window that prints: how it is opened, its print and exit buttons, its report.
+struct PrintingWindow {
+    const char* name;
+    const char* opener;
+    std::function<ui::Form*()> window;
+    std::function<QWidget*()> print;
+    std::function<QWidget*()> exit;
+    std::function<const report::Report&()> report;
+};
+
+void PrintTo(const PrintingWindow& w, std::ostream* out) { *out << w.name; }
+
+class PreviewFromAModalWindow : public RealLoopTest, public ::testing::WithParamInterface<PrintingWindow> {};
+
+TEST_P(PreviewFromAModalWindow, ThePreviewTakesAClickAndTheWindowItsExit) {
+    const PrintingWindow& p = GetParam();
+    int zoomAfter = 0, pageAfter = 0;
+    bool closedByItsExit = false;
+    const bool ran = runInsideModalLoop(
+        [&](QDialog* window) {
+            ASSERT_EQ(window, p.window());
+            clickThroughWindow(p.print());
+            report::TVornPreview* preview = report::previewOf(p.report());
+            ASSERT_NE(preview, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+            clickThroughWindow(preview->ToolButton3);
+            clickThroughWindow(preview->ToolButton8);
+            zoomAfter = preview->QRPreview1->zoom();
+            pageAfter = preview->QRPreview1->pageNumber();
+            clickThroughWindow(p.exit());
+            closedByItsExit = !p.window()->isVisible();
+        },
+        [&] { mainForm->RunOpener(QString::fromLatin1(p.opener)); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(zoomAfter, 100);
+    EXPECT_EQ(pageAfter, 1);  // one page: 最后一页 stays on it
+    EXPECT_TRUE(closedByItsExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, PreviewFromAModalWindow,
+    ::testing::Values(
+        PrintingWindow{"goods_receipt", "BitBtn22Click", [] { return static_cast<ui::Form*>(hprkForm); },
+                       [] { return static_cast<QWidget*>(hprkForm->BitBtn4); },
+                       [] { return static_cast<QWidget*>(hprkForm->BitBtn6); },
+                       []() -> const report::Report& { return hprkreportForm->QuickRep1; }},
+        PrintingWindow{"partner_list", "BitBtn1Click", [] { return static_cast<ui::Form*>(wldwForm); },
+                       [] { return static_cast<QWidget*>(wldwForm->BitBtn5); },
+                       [] { return static_cast<QWidget*>(wldwForm->BitBtn6); },
+                       []() -> const report::Report& { return wldwreportForm->QuickRep1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealLoopTest, ADialogIsOwnedByTheListThatOpensIt) {
     QWidget* listOwner = nullptr;

@@ -152,27 +152,14 @@ void Form::showEvent(QShowEvent* event) {
         // A window kept between openings would otherwise open with the focus where it
         // was left (often on its cancel button), and the first keys typed go astray.
         if (QWidget* field = firstField()) field->setFocus(Qt::OtherFocusReason);
-        if (!isMaximized() && !isFullScreen()) {
-            if (hasLastPosition_) {
-                // Re-centring lands a few pixels off each time (the window manager's
-                // frame) and follows whichever window opened it: it reopens where it was.
-                move(lastPosition_);
-            } else if (!testAttribute(Qt::WA_Moved)) {
-                // The first opening centres the window on the screen, not on its opener.
-                if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-                    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-            }
-        }
+        // The first opening centres the window on the screen. Placed once, it keeps its
+        // place: Qt would re-centre it at every opening, over whichever window opened
+        // it and a few pixels off each time (the window manager's frame).
+        if (!testAttribute(Qt::WA_Moved) && !isMaximized() && !isFullScreen())
+            if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+                move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     QDialog::showEvent(event);
-}
-
-void Form::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && !isMaximized() && !isFullScreen()) {
-        lastPosition_ = pos();
-        hasLastPosition_ = true;
-    }
-    QDialog::hideEvent(event);
 }
 
 void Form::setTabChain(const QList<QWidget*>& controls) {

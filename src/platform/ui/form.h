@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 #include <QPointer>
 
 class QAbstractButton;
@@ -61,7 +60,6 @@ protected:
     // Opening puts the focus in the first field; the window opens centred on the screen
     // the first time and where it was left after that.
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class EnterKeyPreview;
@@ -72,8 +70,6 @@ private:
     QList<QPointer<QWidget>> enterControls_;
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> firstField_;
-    QPoint lastPosition_;
-    bool hasLastPosition_ = false;
     bool closeDisabled_ = false;
     bool closingFromCode_ = false;
     Qt::WindowFlags flagsBeforeDisable_;
