@@ -58,41 +58,8 @@ protected:
     }
 };
 
-TEST_F(RealLoopTest, TheReceiptsPreviewTakesClicksWhileTheReceiptStaysOpenAndUsable) {
-    int zoomBefore = 0, zoomAfter = 0;
-    QWidget* owner = nullptr;
-    QString typed;
-    bool receiptOpen = false;
-    const bool ran = runInsideModalLoop(
-        [&](QDialog* window) {
-            ASSERT_EQ(window, hprkForm);
-            hprkForm->Edit4->setText(QStringLiteral("华东公司"));
-            clickThroughWindow(hprkForm->BitBtn4);  // 打印, before saving
-            report::TVornPreview* preview = report::previewOf(hprkreportForm->QuickRep1);
-            ASSERT_NE(preview, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
-            owner = preview->parentWidget();
-            zoomBefore = preview->QRPreview1->zoom();
-            clickThroughWindow(preview->ToolButton3);
-            zoomAfter = preview->QRPreview1->zoom();
-            receiptOpen = hprkForm->isVisible() && QApplication::activeModalWidget() == hprkForm;
-
-            clickThroughWindow(hprkForm->Edit8);
-            typeThroughWindow(hprkForm, QStringLiteral("wang"));
-            typed = hprkForm->Edit8->text();
-            clickThroughWindow(preview->BitBtn1);
-            hprkForm->closeFromCode();
-        },
-        [] { mainForm->RunOpener(QStringLiteral("BitBtn22Click")); });
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(owner, hprkForm);
-    EXPECT_EQ(zoomBefore, 66);
-    EXPECT_EQ(zoomAfter, 100);
-    EXPECT_TRUE(receiptOpen);
-    EXPECT_EQ(typed, "wang");
-}
-
-// A modal window that prints: how it is opened, its print and exit buttons, its report.
+// A modal window that prints: how it is opened, its print and exit buttons, its report
+// and a field to type into (none for a list).
 struct PrintingWindow {
     const char* name;
     const char* opener;
@@ -100,6 +67,7 @@ struct PrintingWindow {
     std::function<QWidget*()> print;
     std::function<QWidget*()> exit;
     std::function<const report::Report&()> report;
+    std::function<QLineEdit*()> field;
 };
 
 void PrintTo(const PrintingWindow& w, std::ostream* out) { *out << w.name; }
@@ -108,26 +76,41 @@ class PreviewFromAModalWindow : public RealLoopTest, public ::testing::WithParam
 
 TEST_P(PreviewFromAModalWindow, ThePreviewTakesAClickAndTheWindowItsExit) {
     const PrintingWindow& p = GetParam();
-    int zoomAfter = 0, pageAfter = 0;
-    bool closedByItsExit = false;
+    int zoomBefore = 0, zoomAfter = 0, pageAfter = 0;
+    QWidget* owner = nullptr;
+    bool stillModal = false, closedByItsExit = false;
+    QString typed;
     const bool ran = runInsideModalLoop(
         [&](QDialog* window) {
             ASSERT_EQ(window, p.window());
-            clickThroughWindow(p.print());
+            clickThroughWindow(p.print());  // the receipt prints before it is saved
             report::TVornPreview* preview = report::previewOf(p.report());
             ASSERT_NE(preview, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+            owner = preview->parentWidget();
+            zoomBefore = preview->QRPreview1->zoom();
             clickThroughWindow(preview->ToolButton3);
             clickThroughWindow(preview->ToolButton8);
             zoomAfter = preview->QRPreview1->zoom();
             pageAfter = preview->QRPreview1->pageNumber();
+            stillModal = p.window()->isVisible() && QApplication::activeModalWidget() == p.window();
+            // Back in the window, which still takes the mouse and the keys.
+            if (p.field) {
+                clickThroughWindow(p.field());
+                typeThroughWindow(p.window(), QStringLiteral("wang"));
+                typed = p.field()->text();
+            }
             clickThroughWindow(p.exit());
             closedByItsExit = !p.window()->isVisible();
         },
         [&] { mainForm->RunOpener(QString::fromLatin1(p.opener)); });
     ASSERT_TRUE(ran);
+    EXPECT_EQ(owner, p.window());
+    EXPECT_EQ(zoomBefore, 66);
     EXPECT_EQ(zoomAfter, 100);
     EXPECT_EQ(pageAfter, 1);  // one page: 最后一页 stays on it
+    EXPECT_TRUE(stillModal);
+    if (p.field) EXPECT_EQ(typed, "wang");
     EXPECT_TRUE(closedByItsExit);
 }
 
@@ -137,11 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         PrintingWindow{"goods_receipt", "BitBtn22Click", [] { return static_cast<ui::Form*>(hprkForm); },
                        [] { return static_cast<QWidget*>(hprkForm->BitBtn4); },
                        [] { return static_cast<QWidget*>(hprkForm->BitBtn6); },
-                       []() -> const report::Report& { return hprkreportForm->QuickRep1; }},
+                       []() -> const report::Report& { return hprkreportForm->QuickRep1; },
+                       [] { return hprkForm->Edit8; }},
         PrintingWindow{"partner_list", "BitBtn1Click", [] { return static_cast<ui::Form*>(wldwForm); },
                        [] { return static_cast<QWidget*>(wldwForm->BitBtn5); },
                        [] { return static_cast<QWidget*>(wldwForm->BitBtn6); },
-                       []() -> const report::Report& { return wldwreportForm->QuickRep1; }}),
+                       []() -> const report::Report& { return wldwreportForm->QuickRep1; },
+                       {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealLoopTest, ADialogIsOwnedByTheListThatOpensIt) {
