@@ -206,6 +206,9 @@ void TqlglcxxgdyForm::LoadDocument(const MoneyBrowseKind& kind) {
         if (!kind.accountCaption().isEmpty()) Edit5->setText(find.fieldByName(kind.accountCaption()).asString());
         if (!kind.amountCaption().isEmpty())
             Edit6->setText(FormatFloat(QStringLiteral("0.00"), find.fieldByName(kind.amountCaption()).asFloat()));
+    } else {
+        // No row carries the number any more: nothing of an earlier document stays shown.
+        emptyHeader();
     }
 
     db::Query& lines = lineList(kind.id);

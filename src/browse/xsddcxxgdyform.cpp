@@ -1,10 +1,14 @@
 #include "browse/xsddcxxgdyform.h"
 
+#include "browse/tdjxgform.h"
 #include "common/format.h"
+#include "common/rounding.h"
 #include "data/error.h"
+#include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
 #include "masterfiles/goodscascade.h"
 #include "masterfiles/goodslookup.h"
+#include "masterfiles/numberfield.h"
 #include "masterfiles/thpdaform.h"
 #include "os/clock.h"
 #include "report/reportform.h"
@@ -16,6 +20,7 @@
 #include "ui/messagebox.h"
 #include "ui/panel.h"
 #include "ui/sumcolumns.h"
+#include "ui/togglepanel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -180,11 +185,16 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
         e->setPalette(p);
     }
 
-    // The line actions: present, not offered by this window.
-    Panel7 = panel(this, QStringLiteral("Panel7"), {716, 240, 44, 50}, QStringLiteral("修改\n数据"));
-    Panel8 = panel(this, QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
-    Panel9 = panel(this, QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
-    for (ui::Panel* p : {Panel7, Panel8, Panel9}) p->setEnabled(false);
+    // The line actions: a click anywhere on a panel (its caption too) runs it.
+    auto action = [this](const QString& name, const QRect& rect, const QString& text) {
+        auto* p = new ui::TogglePanel(text, this);
+        p->setObjectName(name);
+        p->setGeometry(rect);
+        return p;
+    };
+    Panel7 = action(QStringLiteral("Panel7"), {716, 240, 44, 50}, QStringLiteral("修改\n数据"));
+    Panel8 = action(QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
+    Panel9 = action(QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
 
     // The add-line row, in view only in the modification state.
     Panel6 = panel(this, QStringLiteral("Panel6"), {4, 450, 756, 64});
@@ -210,7 +220,6 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     BitBtn4 = new QPushButton(QStringLiteral("增加"), Panel6);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(660, 26, 80, 28);
-    BitBtn4->setEnabled(false);
 
     // FormCreate.
     FDocKind = 0;
@@ -227,6 +236,11 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     connect(RadioButton2, &QRadioButton::pressed, this, [this] { RadioButton2MouseDown(); });
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, guarded([this] { BitBtn4Click(); }));
+    connect(Panel7, &ui::TogglePanel::clicked, this, guarded([this] { Panel7Click(); }));
+    connect(DBGrid2, &QTableView::doubleClicked, this, guarded([this] { DBGrid2DblClick(); }));
+    connect(Panel8, &ui::TogglePanel::clicked, this, guarded([this] { Panel8Click(); }));
+    connect(Panel9, &ui::TogglePanel::clicked, this, guarded([this] { Panel9Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(Edit10, &QLineEdit::textChanged, this, guarded([this] { Edit10Change(); }));
     connect(ComboBox2, &DropDownComboBox::dropDown, this, guarded([this] { FillGoodsTypeList(ComboBox2); }));
@@ -293,6 +307,10 @@ void TxsddcxxgdyForm::RadioButton1MouseDown() { showState(false); }
 
 void TxsddcxxgdyForm::RadioButton2MouseDown() {
     showState(true);
+    clearAddRow();
+}
+
+void TxsddcxxgdyForm::clearAddRow() {
     for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
     for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
 }
@@ -330,8 +348,7 @@ void TxsddcxxgdyForm::OpenKind(const browse::GoodsBrowseButton& button, bool sho
         ui::setComboText(ComboBox1, {});
         clearHeader();
         Edit7->setText(LoginForm ? LoginForm->FOperatorName : QString());
-        for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
-        for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
+        clearAddRow();
         showState(false);
     }
     setWindowTitle(button.title);
@@ -376,11 +393,21 @@ void TxsddcxxgdyForm::LoadDocument() {
         Edit6->setText(k->extraIsDate ? dayText(extra.asDate()) : extra.asString());
         if (!k->partnerLookupColumn.isEmpty()) Edit5->setText(lookup.fieldByName(k->partnerLookupColumn).asString());
         for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field) = lookup.fieldByName(h.column).asString();
+    } else {
+        // No row carries the voucher any more (its lines were all deleted): nothing of an
+        // earlier document may stay in the header, or a line added now would mix the two.
+        clearHeader();
+        for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field).clear();
     }
+    ReloadLines();
+}
 
+void TxsddcxxgdyForm::ReloadLines() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
     db::Query& lines = lineList(k->kind);
     lines.close();
-    lines.setParam(QStringLiteral("pzh"), voucher);
+    lines.setParam(QStringLiteral("pzh"), Edit3->text().trimmed());
     lines.setSort(k->sortLinesByNo ? QStringLiteral("[序号]") : QString());
     lines.open();
     DBGrid2->setQuery(&lines);
@@ -389,6 +416,7 @@ void TxsddcxxgdyForm::LoadDocument() {
         ui::SumColumns(lines, {{QStringLiteral("已收金额"), Edit9}});
     else
         ui::SumColumns(lines, {{QStringLiteral("数量"), Edit8}, {QStringLiteral("金额"), Edit9}});
+    lines.first();
 }
 
 db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
@@ -407,21 +435,25 @@ db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
     return filter;
 }
 
+void TxsddcxxgdyForm::reopenPeriodList(const GoodsBrowseKind& kind) {
+    db::Query& list = periodList(kind.kind);
+    list.close();
+    list.setFiltered(false);
+    list.setFilter({});
+    const db::Filter filter = listFilter(kind);
+    list.setFilter(filter);
+    list.setFiltered(!filter.isEmpty());
+    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
+    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
+    list.open();
+    list.setSort(QStringLiteral("[凭证号]"));
+    ui::LayoutGrid(DBGrid1, {}, kind.periodListWidths());
+}
+
 void TxsddcxxgdyForm::DateEdit1Change() {
     const GoodsBrowseKind* k = kind();
     if (k) {
-        db::Query& list = periodList(k->kind);
-        list.close();
-        list.setFiltered(false);
-        list.setFilter({});
-        const db::Filter filter = listFilter(*k);
-        list.setFilter(filter);
-        list.setFiltered(!filter.isEmpty());
-        list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-        list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-        list.open();
-        list.setSort(QStringLiteral("[凭证号]"));
-        ui::LayoutGrid(DBGrid1, {}, k->periodListWidths());
+        reopenPeriodList(*k);
         lineList(k->kind).close();
     }
     clearHeader();
@@ -527,4 +559,172 @@ void TxsddcxxgdyForm::ComboBox4Change() {
     Edit10->setText(goods->code);
     Edit11->setText(goods->unit);
     Edit13->setText(FormatFloat(QStringLiteral("0.0000"), goods->salesPrice));
+}
+
+bool TxsddcxxgdyForm::hasCurrentLine(const GoodsBrowseKind* kind) {
+    if (!kind || !kind->correctable()) return false;
+    const db::Query& lines = lineList(kind->kind);
+    return lines.isOpen() && !lines.isEmpty() && lines.currentRow() >= 0;
+}
+
+namespace {
+
+// A header box's day, written as the tables hold dates; the box shows it as "yyyy-mm-dd".
+std::optional<QString> readDay(QLineEdit* box, const QString& name) {
+    const QDate day = QDate::fromString(box->text().trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) {
+        ui::ShowError(name + QStringLiteral("不是有效的日期（yyyy-mm-dd）！"));
+        return std::nullopt;
+    }
+    return dayText(day);
+}
+
+}  // namespace
+
+std::optional<QVariantMap> TxsddcxxgdyForm::addedLine(const GoodsBrowseKind& kind) {
+    // Required, in this order; the first empty one is named and focused.
+    struct Required {
+        QWidget* field;
+        QString text;
+        const char* message;
+    };
+    QList<Required> required = {
+        {Edit12, Edit12->text(), "数量不能为空！"},
+        {Edit13, Edit13->text(), "单价不能为空！"},
+        {ComboBox2, ComboBox2->currentText(), "商品类型不能为空！"},
+        {ComboBox3, ComboBox3->currentText(), "商品名称不能为空！"},
+        {Edit14, Edit14->text(), "日期不能为空！"},
+        {Edit3, Edit3->text(), "凭证号不能为空！"},
+    };
+    if (!kind.label10.isEmpty()) required.append({Edit5, Edit5->text(), "客户名称不能为空！"});  // the stocktake has no partner
+    for (const Required& r : required) {
+        if (!r.text.trimmed().isEmpty()) continue;
+        ui::ShowError(QString::fromUtf8(r.message));
+        r.field->setFocus();
+        return std::nullopt;
+    }
+    for (QLineEdit* e : {Edit12, Edit13})
+        if (e->text().trimmed() == QLatin1String("-")) e->setText(QStringLiteral("0"));
+
+    // Every typed value is converted before anything is written.
+    const std::optional<double> quantity = ReadNumberField(Edit12, QStringLiteral("数量"));
+    if (!quantity) return std::nullopt;
+    const std::optional<double> price = ReadNumberField(Edit13, QStringLiteral("单价"));
+    if (!price) return std::nullopt;
+    const std::optional<QString> date = readDay(Edit14, QStringLiteral("日期"));
+    if (!date) return std::nullopt;
+
+    QVariantMap v;
+    v.insert(kind.dateParam, *date);
+    v.insert(QStringLiteral("pzh"), Edit3->text().trimmed());
+    v.insert(QStringLiteral("ypzh"), Edit4->text().trimmed());
+    for (const GoodsBrowseKind::AddedColumn& a : kind.added) {
+        switch (a.source) {
+            case browse::AddedSource::HiddenValue: v.insert(a.param, hiddenField(a.field)); break;
+            case browse::AddedSource::Edit5: v.insert(a.param, Edit5->text().trimmed()); break;
+            case browse::AddedSource::Edit6: v.insert(a.param, Edit6->text().trimmed()); break;
+            case browse::AddedSource::Edit6Date: {
+                const std::optional<QString> day = readDay(Edit6, kind.label8);
+                if (!day) return std::nullopt;
+                v.insert(a.param, *day);
+                break;
+            }
+        }
+    }
+    v.insert(QStringLiteral("spbh"), Edit10->text().trimmed());
+    v.insert(QStringLiteral("splx"), ComboBox2->currentText().trimmed());
+    v.insert(QStringLiteral("spmc"), ComboBox3->currentText().trimmed());
+    v.insert(QStringLiteral("spxh"), ComboBox4->currentText().trimmed());
+    v.insert(QStringLiteral("dw"), Edit11->text().trimmed());
+    v.insert(QStringLiteral("sl"), RoundDecimals(*quantity, 2));
+    v.insert(QStringLiteral("dj"), RoundDecimals(*price, 2));
+    // From the two typed numbers, not from the rounded ones.
+    v.insert(QStringLiteral("je"), RoundDecimals(*price * *quantity, 2));
+    v.insert(QStringLiteral("bz"), QString(QLatin1String("")));
+    return v;
+}
+
+void TxsddcxxgdyForm::BitBtn4Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
+    const std::optional<QVariantMap> values = addedLine(*k);
+    if (!values) return;
+    if (k->correctable()) {
+        const db::Query& lines = lineList(k->kind);
+        const int next = lines.isOpen() ? lines.recordCount() + 1 : 1;
+        try {
+            db::Transaction transaction;
+            db::Query insert(k->insertLineSql());
+            insert.setParam(QStringLiteral("xh"), next);
+            for (auto it = values->begin(); it != values->end(); ++it) insert.setParam(it.key(), it.value());
+            insert.execSQL();
+            transaction.commit();
+        } catch (const db::Error& e) {
+            ui::ShowError(e.message());  // nothing written; the row keeps what was typed
+            return;
+        }
+        FNextLineNo = next;
+        ReloadLines();
+    }
+    clearAddRow();
+}
+
+void TxsddcxxgdyForm::Panel7Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k) || !djxgForm) return;
+    djxgForm->FBrowser = this;
+    djxgForm->ShowLine(k->kind, Edit3->text().trimmed(), lineList(k->kind));
+    djxgForm->ShowModal();
+}
+
+void TxsddcxxgdyForm::Panel8Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k)) return;
+    if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return;
+    db::Query& lines = lineList(k->kind);
+    const QString voucher = Edit3->text().trimmed();
+    const qlonglong lineNo = lines.fieldByName(QStringLiteral("序号")).asInteger();
+    try {
+        db::Transaction transaction;
+        db::Query remove(k->deleteLineSql());
+        remove.setParam(QStringLiteral("xh"), lineNo);
+        remove.setParam(QStringLiteral("pzh"), voucher);
+        remove.execSQL();
+        // The remaining lines numbered 1, 2, 3, ... in the order of their numbers, every
+        // row written; the row id tells apart lines that carry the same number.
+        db::Query rows(QStringLiteral("select rowid from [%1] where [凭证号]=:pzh order by [序号],rowid").arg(k->table));
+        rows.setParam(QStringLiteral("pzh"), voucher);
+        rows.open();
+        db::Query renumber(QStringLiteral("update [%1] set [序号]=:xh where rowid=:id").arg(k->table));
+        int no = 0;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            renumber.setParam(QStringLiteral("xh"), ++no);
+            renumber.setParam(QStringLiteral("id"), rows.field(0).asInteger());
+            renumber.execSQL();
+        }
+        transaction.commit();
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+    }
+    ReloadLines();  // the document as stored, after the deletion or without it
+}
+
+void TxsddcxxgdyForm::Panel9Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k)) return;
+    if (!ui::Confirm(QStringLiteral("您确定该单据作废吗？"), QStringLiteral("作废"))) return;
+    try {
+        db::Transaction transaction;
+        db::Query remove(k->voidSql());
+        remove.setParam(QStringLiteral("pzh"), Edit3->text().trimmed());
+        remove.execSQL();
+        transaction.commit();
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+        ReloadLines();
+        return;
+    }
+    lineList(k->kind).close();
+    reopenPeriodList(*k);
+    clearHeader();
 }

@@ -5,7 +5,7 @@ using namespace report;
 CombinedListReportForm::CombinedListReportForm(const CombinedListLayout& layout, QWidget* parent)
     : ReportForm(layout.caption, layout.titleLabel, parent) {
     Report& r = QuickRep1;
-    r.pageSetup().orientation = Orientation::Landscape;
+    r.pageSetup().orientation = layout.orientation;
     r.pageSetup().margins = QMarginsF(layout.sideMargin, 15, layout.sideMargin, 15);
     const double width = r.pageSetup().paperSize().width() - 2 * layout.sideMargin;
 

@@ -242,6 +242,23 @@ TEST_P(MoneyBrowseKindTest, ClickLoadsTheDocumentAndPrintFillsTheKindsLayout) {
     });
 }
 
+TEST_P(MoneyBrowseKindTest, ADocumentWithoutRowsShowsNothingOfTheOneBefore) {
+    const KindCase& c = GetParam();
+    addLine(c, "B-1", "2025-01-02", "华东公司", 1, 3, "王五", "工行", 7);
+    addLine(c, "B-2", "2025-01-05", "华西公司", 1, 5, "李四", "建行", 8);
+    open(c.kind, [&] {
+        // B-2 is still listed after its rows are gone; B-1 was shown last.
+        db::Query(QString("delete from [%1] where [单据编号]='B-2'").arg(c.table)).execSQL();
+        ASSERT_TRUE(list().locate("单据编号", "B-1"));
+        f()->DBGrid1CellClick();
+        ASSERT_EQ(f()->Edit1->text(), "2025-01-02");
+        ASSERT_TRUE(list().locate("单据编号", "B-2"));
+        f()->DBGrid1CellClick();
+        EXPECT_EQ(header(), QStringList({"", "", "", "", "", ""}));
+        EXPECT_EQ(lines().recordCount(), 0);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, MoneyBrowseKindTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::to_string(info.param.kind); });
 

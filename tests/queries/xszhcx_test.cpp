@@ -150,7 +150,7 @@ TEST_F(SalesQueryTest, ThePartnerListFollowsTheModesTableAndTheDialogsDates) {
     }, false);
 }
 
-TEST_F(SalesQueryTest, ATabChangeClosesTheListAndKeepsTheTotals) {
+TEST_F(SalesQueryTest, ATabChangeClosesTheListAndZeroesTheTotalsWithIt) {
     query(window, {});
     window->TabClick(1);  // the current tab: nothing happens
     EXPECT_TRUE(window->ADOQ_xsddcx.isOpen());
@@ -158,17 +158,17 @@ TEST_F(SalesQueryTest, ATabChangeClosesTheListAndKeepsTheTotals) {
     EXPECT_EQ(window->FCurrentTab, 2);
     EXPECT_FALSE(window->ADOQ_xsddcx.isOpen());
     EXPECT_EQ(window->DBGrid1->model()->rowCount(), 0);
-    EXPECT_EQ(totals(window), "15.00|70.00");
+    EXPECT_EQ(totals(window), "0.00|0.00") << "no rows shown, nothing totalled";
     EXPECT_EQ(ui::lookOf(*window->Panel2), ui::chosenLook());
 }
 
-TEST_F(SalesQueryTest, PreparingTheDialogDropsTheEarlierConditionsAndCancelKeepsTheTotals) {
+TEST_F(SalesQueryTest, PreparingTheDialogDropsTheEarlierConditionsAndCancelTotalsTheRowsNowShown) {
     query(window, [](TxscxtjForm* d) { d->Edit1->setText("DD250105-00001"); });
     EXPECT_EQ(window->ADOQ_xsddcx.recordCount(), 1);
     query(window, {}, false);
     EXPECT_FALSE(window->ADOQ_xsddcx.filtered());
     EXPECT_EQ(window->ADOQ_xsddcx.recordCount(), 2);
-    EXPECT_EQ(totals(window), "10.00|20.00");
+    EXPECT_EQ(totals(window), "15.00|70.00") << "both rows of the range are shown again";
 }
 
 TEST_F(SalesQueryTest, LeavingDropsTheFiltersAndReopeningStartsOnTabOneWithZeroTotals) {
