@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libqt6opengl6-dev libgl-dev
-  qt6-qpa-plugins libxkbcommon-dev
+  qt6-qpa-plugins libxkbcommon-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   libjpeg62-turbo-dev
   libsodium-dev

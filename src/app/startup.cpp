@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/registry.h"
+#include "app/translations.h"
 #include "os/programfolder.h"
 #include "data/connection.h"
 #include "shell/inputmethod.h"
@@ -43,6 +44,7 @@ int run(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("KelvorMarbex2004"));
     application.setQuitOnLastWindowClosed(false);  // the login window's close ends the program
     ui::applyApplicationFonts(application);
+    installQtTranslations(application);
 
     splashForm = new TsplashForm();
     splashForm->show();

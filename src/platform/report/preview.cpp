@@ -5,6 +5,7 @@
 #include "report/painter.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -78,7 +80,7 @@ QHash<quint64, QPointer<TVornPreview>>& openPreviews() {
 // The toolbar pictures, drawn rather than loaded.
 enum class Picture { FitPage, FitWidth, ActualSize, First, Previous, Next, Last, PageSetup, Print };
 
-QIcon drawIcon(Picture picture) {
+QIcon drawPicture(Picture picture) {
     constexpr int size = 24;
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -176,6 +178,24 @@ QIcon drawIcon(Picture picture) {
     return QIcon(pixmap);
 }
 
+constexpr int kPictureCount = int(Picture::Print) + 1;
+
+// The pictures are drawn once and shared by every preview; they go with the application.
+class ToolbarPictures : public QObject {
+public:
+    static const QIcon& icon(Picture picture) {
+        static QPointer<ToolbarPictures> pictures;
+        if (!pictures) pictures = new ToolbarPictures(qApp);
+        return pictures->icons_[std::size_t(picture)];
+    }
+
+private:
+    explicit ToolbarPictures(QObject* parent) : QObject(parent) {
+        for (int i = 0; i < kPictureCount; ++i) icons_[std::size_t(i)] = drawPicture(Picture(i));
+    }
+    std::array<QIcon, kPictureCount> icons_;
+};
+
 }  // namespace
 
 void setPageSetupHook(PrinterDialogHook hook) { pageSetupHook() = std::move(hook); }
@@ -256,7 +276,7 @@ TVornPreview::TVornPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(hint);
-        button->setIcon(drawIcon(picture));
+        button->setIcon(ToolbarPictures::icon(picture));
         button->setAutoRaise(true);
         ToolBar1->addWidget(button);
         connect(button, &QToolButton::clicked, this, handler);
@@ -340,7 +360,9 @@ void TVornPreview::BitBtn1Click() { close(); }
 
 TVornPreview* ShowReportPreview(const Report& report) {
     if (previewOf(report)) return nullptr;
-    auto owned = std::make_unique<TVornPreview>();
+    // Owned by the window that asked for it: a modal caller blocks every window but
+    // its own, and the preview must take input while the caller stays open.
+    auto owned = std::make_unique<TVornPreview>(ui::currentOpener());
     owned->bindReport(report);  // may throw: then no window is left behind
     TVornPreview* preview = owned.release();
     preview->setAttribute(Qt::WA_DeleteOnClose);

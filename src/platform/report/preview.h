@@ -103,7 +103,8 @@ private:
 };
 
 // The preview handler of every report window: a new TVornPreview on the laid-out
-// report, shown maximised and modeless; returns it. While a preview of the same
+// report, owned by the window that asked for it (ui::currentOpener), shown
+// maximised and modeless; returns it. While a preview of the same
 // report is open, returns null at once and shows nothing.
 //
 // The call does not wait for the preview to close: the operator works in the

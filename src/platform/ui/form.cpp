@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace ui {
@@ -41,6 +45,19 @@ private:
 };
 
 namespace {
+// A control the operator types or chooses a value in (an editor inside a combo box or
+// spin box belongs to that control).
+bool isEntryField(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w)) return true;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return !edit->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+               !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly();
+    if (const auto* memo = qobject_cast<const QTextEdit*>(w)) return !memo->isReadOnly();
+    return false;
+}
+
 bool isMemo(QWidget* control, QWidget* window) {
     for (QWidget* w = control; w && w != window; w = w->parentWidget())
         if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return true;
@@ -118,6 +135,31 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+QWidget* Form::firstField() const {
+    auto takesFocus = [this](const QWidget* w) {
+        return w->window() == this && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (firstField_ && takesFocus(firstField_)) return firstField_;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (takesFocus(w) && isEntryField(w)) return w;
+    return nullptr;
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // A window kept between openings would otherwise open with the focus where it
+        // was left (often on its cancel button), and the first keys typed go astray.
+        if (QWidget* field = firstField()) field->setFocus(Qt::OtherFocusReason);
+        // The first opening centres the window on the screen. Placed once, it keeps its
+        // place: Qt would re-centre it at every opening, over whichever window opened
+        // it and a few pixels off each time (the window manager's frame).
+        if (!testAttribute(Qt::WA_Moved) && !isMaximized() && !isFullScreen())
+            if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+                move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
 }
 
 void Form::setTabChain(const QList<QWidget*>& controls) {

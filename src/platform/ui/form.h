@@ -48,9 +48,18 @@ public:
 
     void reject() override;
 
+    // The entry field that takes the focus whenever the window opens: the one set
+    // here, else the first enabled, editable entry field in tab order; null when the
+    // window has none (the focus is then left as it was).
+    void setFirstField(QWidget* field) { firstField_ = field; }
+    QWidget* firstField() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Opening puts the focus in the first field; the window opens centred on the screen
+    // the first time and where it was left after that.
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class EnterKeyPreview;
@@ -60,6 +69,7 @@ private:
     EnterMode enterMode_ = EnterMode::None;
     QList<QPointer<QWidget>> enterControls_;
     QPointer<QAbstractButton> cancelButton_;
+    QPointer<QWidget> firstField_;
     bool closeDisabled_ = false;
     bool closingFromCode_ = false;
     Qt::WindowFlags flagsBeforeDisable_;

@@ -1,6 +1,7 @@
 #include "ui/messagebox.h"
 
-#include <QApplication>
+#include "ui/modal.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 
@@ -16,7 +17,8 @@ void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
 
 bool MessageBoxConvention(const QString& text, const QString& caption, MessageKind kind) {
     if (hook()) return hook()(text, caption, kind);
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the window the operator is in, so it stands above that window.
+    QMessageBox box(currentOpener());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (kind) {

@@ -19,7 +19,7 @@ enum class MessageKind {
 inline const QString kProductCaption = QStringLiteral("Marbex");
 
 // Every message to the operator goes through here: a modal box owned by the
-// application. Returns true for OK (always true for Error and Notice).
+// window the operator is working in. Returns true for OK (always true for Error and Notice).
 bool MessageBoxConvention(const QString& text, const QString& caption, MessageKind kind);
 
 // Shorthands with the usual captions.

@@ -38,7 +38,8 @@ TtjgcForm::TtjgcForm(QWidget* parent)
 TysgcForm::TysgcForm(QWidget* parent)
     : ProgressForm(QStringLiteral("压缩数据"), QStringLiteral("正在压缩，请稍候......"), colors::btnFace(), parent) {}
 
-ProgressScope::ProgressScope(ProgressForm& window, const QString& caption, const QString& text) : window_(&window) {
+ProgressScope::ProgressScope(ProgressForm& window, const QString& caption, const QString& text)
+    : window_(&window), owner_(std::make_unique<OwnedByOpener>(&window)) {
     window.setWindowTitle(caption);
     window.Panel1->setText(text);
     if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
@@ -55,6 +56,7 @@ void ProgressScope::close() {
     if (!window_) return;
     window_->closeFromCode();
     window_ = nullptr;
+    owner_.reset();
 }
 
 void ShowProgress(ProgressForm& window, const QString& caption, const QString& text,

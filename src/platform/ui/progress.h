@@ -1,7 +1,9 @@
 #pragma once
 #include "ui/form.h"
+#include "ui/modal.h"
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -46,6 +48,7 @@ public:
 
 private:
     ProgressForm* window_;
+    std::unique_ptr<OwnedByOpener> owner_;  // stands above the window that is working
 };
 
 // Runs the work on this thread under a progress window; the window is not updated

@@ -2,18 +2,23 @@
 #include "report/preview.h"
 #include "report/reportform.h"
 #include "support/programfixture.h"
+#include "support/realloop.h"
 #include "support/scriptedui.h"
 #include "platform/report/samplereport.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPointer>
+#include <QSet>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +156,78 @@ TEST_F(PreviewTest, ToolbarControlsCarryTheirHints) {
     EXPECT_EQ(preview->TrackBar1->maximum(), 100);
     EXPECT_EQ(preview->TrackBar1->singleStep(), 1);
     EXPECT_EQ(preview->TrackBar1->tickPosition(), QSlider::TicksBelow);
+}
+
+// A document window as the operator has it: a field and a print button, shown modally.
+class CallerForm : public ui::Form {
+public:
+    explicit CallerForm(const std::function<void()>& print) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Edit1);
+        layout->addWidget(BitBtn4);
+        connect(BitBtn4, &QPushButton::clicked, this, print);
+        resize(300, 120);
+    }
+    QLineEdit* Edit1 = new QLineEdit(this);
+    QPushButton* BitBtn4 = new QPushButton(QStringLiteral("打印"), this);
+};
+
+TEST_F(PreviewTest, APreviewAskedForByAModalWindowTakesInputAndSoDoesTheCaller) {
+    SampleReportForm report;
+    CallerForm caller([&] { print(report); });
+    int zoomBefore = 0, zoomAfter = 0, pageAfter = 0;
+    QWidget* owner = nullptr;
+    QString typed;
+    bool callerOpen = false;
+    const bool ran = testing_support::runInsideModalLoop(
+        [&](QDialog* modal) {
+            ASSERT_EQ(modal, &caller);
+            testing_support::clickThroughWindow(caller.BitBtn4);
+            TVornPreview* preview = previewOf(report.QuickRep1);
+            ASSERT_NE(preview, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+            owner = preview->parentWidget();
+            zoomBefore = preview->QRPreview1->zoom();
+            testing_support::clickThroughWindow(preview->ToolButton3);
+            testing_support::clickThroughWindow(preview->ToolButton7);
+            zoomAfter = preview->QRPreview1->zoom();
+            pageAfter = preview->QRPreview1->pageNumber();
+            callerOpen = caller.isVisible() && QApplication::activeModalWidget() == &caller;
+
+            // Back in the caller, which still takes the mouse and the keys.
+            testing_support::clickThroughWindow(caller.Edit1);
+            testing_support::typeThroughWindow(&caller, QStringLiteral("ab"));
+            typed = caller.Edit1->text();
+            testing_support::clickThroughWindow(preview->BitBtn1);
+        },
+        [&] { caller.ShowModal(); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(owner, &caller);
+    EXPECT_EQ(zoomBefore, 66);
+    EXPECT_EQ(zoomAfter, 100);
+    EXPECT_EQ(pageAfter, 2);
+    EXPECT_TRUE(callerOpen);
+    EXPECT_EQ(typed, "ab");
+    processDeferredDeletes();
+    EXPECT_EQ(previewOf(report.QuickRep1), nullptr);
+}
+
+TEST_F(PreviewTest, EveryPreviewSharesTheToolbarPictures) {
+    SampleReportForm a, b;
+    TVornPreview* first = a.QuickRep1Preview();
+    TVornPreview* second = b.QuickRep1Preview();
+    ASSERT_TRUE(first && second);
+    auto buttons = [](TVornPreview* p) {
+        return QList<QToolButton*>{p->ToolButton1, p->ToolButton2, p->ToolButton3, p->ToolButton5, p->ToolButton6,
+                                   p->ToolButton7, p->ToolButton8, p->ToolButton10, p->ToolButton11};
+    };
+    const QList<QToolButton*> mine = buttons(first), theirs = buttons(second);
+    QSet<qint64> pictures;
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        EXPECT_EQ(theirs[i]->icon().cacheKey(), mine[i]->icon().cacheKey()) << mine[i]->objectName().toStdString();
+        pictures.insert(mine[i]->icon().cacheKey());
+    }
+    EXPECT_EQ(pictures.size(), 9) << "each button its own picture";
 }
 
 // Page and zoom after a sequence of toolbar actions on the 4-page list.

@@ -1,8 +1,14 @@
 #include "ui/form.h"
 
+#include "support/realloop.h"
 #include "support/scriptedui.h"
+#include "ui/messagebox.h"
+#include "ui/modal.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +167,176 @@ TEST(FormModalTest, ShowModalGoesThroughTheModalHook) {
     EXPECT_EQ(hook.shown().first(), &form);
     EXPECT_TRUE(visibleInside);
     EXPECT_FALSE(form.isVisible());
+}
+
+// --- opening: focus, position, owner -----------------------------------------------
+
+// An entry window whose controls a case arranges: a voucher number field (read-only),
+// a field that may be disabled or hidden, an editable combo box, a date field, a
+// second field and the two buttons, in that tab order.
+class EntryForm : public ui::Form {
+public:
+    EntryForm() {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : controls()) layout->addWidget(w);
+        Number->setReadOnly(true);
+        Combo->setEditable(true);
+        for (QPushButton* b : {Save, Cancel}) b->setFocusPolicy(Qt::StrongFocus);
+        connect(Cancel, &QPushButton::clicked, this, [this] { closeFromCode(); });
+        setCancelButton(Cancel);
+    }
+    QList<QWidget*> controls() const { return {Number, Field, Combo, Date, Edit2, Save, Cancel}; }
+
+    QLineEdit* Number = new QLineEdit(this);
+    QLineEdit* Field = new QLineEdit(this);
+    QComboBox* Combo = new QComboBox(this);
+    QDateEdit* Date = new QDateEdit(this);
+    QLineEdit* Edit2 = new QLineEdit(this);
+    QPushButton* Save = new QPushButton(QStringLiteral("确定"), this);
+    QPushButton* Cancel = new QPushButton(QStringLiteral("取消"), this);
+};
+
+struct FirstFieldCase {
+    const char* name;
+    std::function<void(EntryForm&)> arrange;
+    std::function<QWidget*(EntryForm&)> expected;
+};
+
+void PrintTo(const FirstFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstFieldTest : public ::testing::TestWithParam<FirstFieldCase> {};
+
+TEST_P(FirstFieldTest, OpeningPutsTheFocusInTheFirstEntryField) {
+    EntryForm form;
+    GetParam().arrange(form);
+    QWidget* expected = GetParam().expected(form);
+    EXPECT_EQ(form.firstField(), expected);
+
+    // Opened, left through 取消 (which took the focus), opened again: each time the
+    // focus starts in the first field.
+    for (int opening = 1; opening <= 2; ++opening) {
+        bool ran = testing_support::runInsideModalLoop(
+            [&](QDialog* modal) {
+                ASSERT_EQ(modal, &form);
+                if (expected) {
+                    EXPECT_EQ(form.focusWidget(), expected) << "opening " << opening;
+                    EXPECT_EQ(QApplication::focusWidget(), expected) << "opening " << opening;
+                }
+                form.Cancel->setFocus();
+                testing_support::clickThroughWindow(form.Cancel);
+                EXPECT_FALSE(form.isVisible());
+            },
+            [&] { form.ShowModal(); });
+        EXPECT_TRUE(ran);
+    }
+}
+
+const FirstFieldCase kFirstFieldCases[] = {
+    {"ReadOnlyFieldsAreSkipped", [](EntryForm&) {}, [](EntryForm& f) -> QWidget* { return f.Field; }},
+    {"DisabledFieldsAreSkipped", [](EntryForm& f) { f.Field->setEnabled(false); },
+     [](EntryForm& f) -> QWidget* { return f.Combo; }},
+    {"HiddenFieldsAreSkipped", [](EntryForm& f) { f.Field->hide(); }, [](EntryForm& f) -> QWidget* { return f.Combo; }},
+    {"ADateFieldIsAnEntryField",
+     [](EntryForm& f) {
+         f.Field->hide();
+         f.Combo->hide();
+     },
+     [](EntryForm& f) -> QWidget* { return f.Date; }},
+    {"TheTabOrderDecides",
+     [](EntryForm& f) { f.setTabChain({f.Number, f.Edit2, f.Field, f.Combo, f.Date, f.Save, f.Cancel}); },
+     [](EntryForm& f) -> QWidget* { return f.Edit2; }},
+    {"ANamedFieldComesFirst", [](EntryForm& f) { f.setFirstField(f.Edit2); },
+     [](EntryForm& f) -> QWidget* { return f.Edit2; }},
+    {"ANamedFieldThatIsDisabledGivesWay",
+     [](EntryForm& f) {
+         f.setFirstField(f.Edit2);
+         f.Edit2->setEnabled(false);
+     },
+     [](EntryForm& f) -> QWidget* { return f.Field; }},
+    {"WithoutEntryFieldsTheFocusIsLeftAlone",
+     [](EntryForm& f) {
+         for (QWidget* w : {static_cast<QWidget*>(f.Field), static_cast<QWidget*>(f.Combo),
+                            static_cast<QWidget*>(f.Date), static_cast<QWidget*>(f.Edit2)})
+             w->setEnabled(false);
+     },
+     [](EntryForm&) -> QWidget* { return nullptr; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form, FirstFieldTest, ::testing::ValuesIn(kFirstFieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A small window standing in the top-left corner, as a list window that opens dialogs.
+class OpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        opener.setGeometry(0, 0, 300, 200);
+        opener.show();
+        opener.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    }
+    // Opens the dialog in a real modal loop and runs the steps inside it.
+    void open(ui::Form& dialog, const std::function<void()>& steps = {}) {
+        EXPECT_TRUE(testing_support::runInsideModalLoop(
+            [&](QDialog*) {
+                if (steps) steps();
+            },
+            [&] { dialog.ShowModal(); }));
+    }
+    SampleForm opener;
+};
+
+TEST_F(OpenerTest, ADialogIsOwnedByTheWindowThatOpensItWhileItIsShown) {
+    SampleForm dialog, inner;
+    QWidget* ownerInside = nullptr;
+    QWidget* innerOwner = nullptr;
+    QWidget* boxOwner = nullptr;
+    open(dialog, [&] {
+        ownerInside = dialog.parentWidget();
+        EXPECT_TRUE(dialog.isWindow());
+        // A dialog opened from the dialog is owned by it in turn, and so is a message.
+        open(inner, [&] { innerOwner = inner.parentWidget(); });
+        testing_support::runInsideModalLoop([&](QDialog* box) { boxOwner = box->parentWidget(); },
+                                            [] { ui::ShowError(QStringLiteral("仓库名称不能为空！")); });
+    });
+    EXPECT_EQ(ownerInside, &opener);
+    EXPECT_EQ(innerOwner, &dialog);
+    EXPECT_EQ(boxOwner, &dialog);
+    // Released afterwards: the next opening picks its own owner, and no kept window
+    // is deleted with another.
+    EXPECT_EQ(dialog.parentWidget(), nullptr);
+    EXPECT_EQ(inner.parentWidget(), nullptr);
+}
+
+TEST_F(OpenerTest, ADialogWithAParentKeepsIt) {
+    SampleForm holder;
+    auto* dialog = new SampleForm();
+    dialog->setParent(&holder, dialog->windowFlags());
+    QWidget* ownerInside = nullptr;
+    open(*dialog, [&] { ownerInside = dialog->parentWidget(); });
+    EXPECT_EQ(ownerInside, &holder);
+    EXPECT_EQ(dialog->parentWidget(), &holder);
+}
+
+TEST_F(OpenerTest, AWindowOpensCentredOnTheScreenAndReopensWhereItWasLeft) {
+    SampleForm dialog;
+    dialog.resize(200, 100);
+    QRect first;
+    open(dialog, [&] { first = dialog.frameGeometry(); });
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    // Within the frame's few pixels, which are not known before the first showing.
+    EXPECT_LE((first.center() - screenCentre).manhattanLength(), 6) << "centred on the screen, not on its opener";
+
+    // Opened again from an opener elsewhere: where it first opened.
+    opener.move(350, 260);
+    QRect second;
+    open(dialog, [&] { second = dialog.frameGeometry(); });
+    EXPECT_EQ(second, first);
+
+    // Moved by the operator: it reopens there.
+    QRect third;
+    open(dialog, [&] { dialog.move(40, 30); });
+    open(dialog, [&] { third = dialog.frameGeometry(); });
+    EXPECT_EQ(third.topLeft(), QPoint(40, 30));
 }
 
 }  // namespace

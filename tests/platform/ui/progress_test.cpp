@@ -1,6 +1,10 @@
 #include "ui/colors.h"
 #include "ui/panel.h"
 #include "ui/progress.h"
+#include "support/realloop.h"
+
+#include <QDialog>
+#include <QtTest/QTest>
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -58,6 +62,21 @@ TEST(ShowProgressTest, ShownDuringTheWorkAndClosedAfter) {
     EXPECT_FALSE(window.isVisible());
     // The window keeps the last caption and text.
     EXPECT_EQ(window.windowTitle(), QStringLiteral("查询过程"));
+}
+
+TEST(ShowProgressTest, OwnedByTheWindowThatIsWorkingWhileShown) {
+    ui::TtjgcForm window;
+    QDialog query;  // a modal query window that computes
+    QWidget* owner = nullptr;
+    EXPECT_TRUE(testing_support::runInsideModalLoop(
+        [&](QDialog*) {
+            ui::ShowProgress(window, QStringLiteral("查询过程"), QStringLiteral("正在查询，请稍候......"),
+                             [&] { owner = window.parentWidget(); });
+        },
+        [&] { query.exec(); }));
+    EXPECT_EQ(owner, &query);
+    EXPECT_EQ(window.parentWidget(), nullptr);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(ShowProgressTest, ClosedAlsoWhenTheWorkThrows) {
