@@ -1,7 +1,10 @@
 #pragma once
-// A prepared statement, finalized when it goes out of scope. Internal to the data layer.
+// A prepared statement of the connection's statement cache: taken when made, reset and
+// given back for the next use of the same SQL text when it goes out of scope. Internal
+// to the data layer.
 #include "data/connection.h"
 
+#include <QByteArray>
 #include <QHash>
 
 #include <sqlite3.h>
@@ -10,15 +13,15 @@ namespace db::detail {
 
 class Statement {
 public:
-    // Prepares the first statement of sql; *tail receives the rest (may be null).
-    Statement(Connection& connection, const QByteArray& sql) : Statement(connection, sql.constData(), int(sql.size())) {}
-    Statement(Connection& connection, const char* sql, int length, const char** tail = nullptr);
-    ~Statement() { sqlite3_finalize(handle_); }
+    // Prepares (or reuses) the first statement of sql; used() is its length in bytes.
+    Statement(Connection& connection, QByteArray sql);
+    ~Statement() { connection_.giveBackStatement(sql_, handle_, used_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     sqlite3_stmt* handle() const { return handle_; }
     bool empty() const { return handle_ == nullptr; }  // only blanks or a comment
+    int used() const { return used_; }
     // Binds named parameters (":name") from the map; a parameter that was not set is Null.
     void bindNamed(const QHash<QString, QVariant>& params);
     void bind(int index, const QVariant& value) { bindValue(handle_, index, value); }
@@ -27,7 +30,9 @@ public:
 
 private:
     Connection& connection_;
+    QByteArray sql_;
     sqlite3_stmt* handle_ = nullptr;
+    int used_ = 0;
 };
 
 // Parameter names are kept without their colon and in lower case.
