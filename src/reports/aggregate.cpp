@@ -31,7 +31,35 @@ void appendKey(QString& key, const QVariant& value) {
     key += QChar(0);
 }
 
-bool rowCounts(const ScratchColumn& column, db::Query& row) { return !column.counts || column.counts(row); }
+// Whether a source row counts for a sum column. The day is read from the row's field as
+// the data set reads a date; rows of one day come together, so the last text read is
+// remembered.
+class DayCondition {
+public:
+    DayCondition(const ScratchColumn& column, db::Query& source) : day_(column.day) {
+        if (column.dayField.isEmpty()) return;
+        at_ = source.fieldIndex(column.dayField);
+        if (at_ < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.dayField));
+    }
+    bool counts(db::Query& row) {
+        if (at_ < 0) return true;
+        db::Field field = row.field(at_);
+        const QVariant value = field.value();
+        const bool text = value.typeId() == QMetaType::QString;
+        if (text && known_ && value.toString() == lastText_) return lastCounts_;
+        const bool counts = field.asDate() == day_;
+        known_ = text;
+        if (text) lastText_ = value.toString(), lastCounts_ = counts;
+        return counts;
+    }
+
+private:
+    QDate day_;
+    int at_ = -1;
+    bool known_ = false;
+    QString lastText_;
+    bool lastCounts_ = false;
+};
 
 }  // namespace
 
@@ -72,9 +100,11 @@ int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
         return 0;
     }
     std::vector<int> at;  // the source field of each scratch column
+    std::vector<DayCondition> conditions;
     for (const ScratchColumn& column : scratch.columns) {
         at.push_back(source.fieldIndex(column.sourceField()));
         if (at.back() < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.sourceField()));
+        conditions.emplace_back(column, source);
     }
 
     std::vector<Bucket> buckets;  // in the order their keys are first met
@@ -95,7 +125,7 @@ int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
             const ScratchColumn& column = scratch.columns[c];
             if (column.role != ScratchColumn::Role::Sum) {
                 if (!known) bucket.firstValues[c] = source.field(at[c]).value();
-            } else if (rowCounts(column, source)) {
+            } else if (conditions[c].counts(source)) {
                 bucket.sums[c] += source.field(at[c]).asFloat();
             }
         }

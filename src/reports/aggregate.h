@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,9 +35,10 @@ struct ScratchColumn {
     QString name;    // scratch column, without brackets
     Role role = Role::Sum;
     QString source = {};  // source field, without brackets; empty = the same name
-    // Sum columns only: whether a source row counts (a day column counts only the
-    // rows of the day); empty = every row counts.
-    std::function<bool(db::Query& row)> counts = {};
+    // Sum columns only: when dayField is set, only the source rows whose dayField reads
+    // as this day count (the day columns of a daily report); otherwise every row counts.
+    QString dayField = {};
+    QDate day = {};
 
     QString sourceField() const { return source.isEmpty() ? name : source; }
 };

@@ -27,8 +27,7 @@ protected:
             {"类型", Role::Key},
             {"名称", Role::Key},
             {"单位", Role::Carried},
-            {"当日数量", Role::Sum, "数量",
-             [](db::Query& row) { return row.fieldByName("日期").asDate() == QDate(2025, 1, 15); }},
+            {"当日数量", Role::Sum, "数量", "日期", QDate(2025, 1, 15)},
             {"本月数量", Role::Sum, "数量"},
         };
     }
