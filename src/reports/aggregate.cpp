@@ -21,12 +21,12 @@ struct Bucket {
 
 // Keys are compared as the scratch table's text columns compare them; Null is one key
 // of its own, so lines without a goods item or customer share one row.
-void appendKey(QString& key, const QVariant& value) {
-    if (db::isNull(value)) {
+void appendKey(QString& key, const db::Reader& row, int column) {
+    if (row.isNull(column)) {
         key += QChar(1);
     } else {
         key += QChar(2);
-        key += value.toString();
+        key += row.asString(column);
     }
     key += QChar(0);
 }
@@ -36,18 +36,17 @@ void appendKey(QString& key, const QVariant& value) {
 // remembered.
 class DayCondition {
 public:
-    DayCondition(const ScratchColumn& column, db::Query& source) : day_(column.day) {
+    DayCondition(const ScratchColumn& column, const db::Reader& rows) : day_(column.day) {
         if (column.dayField.isEmpty()) return;
-        at_ = source.fieldIndex(column.dayField);
+        at_ = rows.fieldIndex(column.dayField);
         if (at_ < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.dayField));
     }
-    bool counts(db::Query& row) {
+    bool counts(const db::Reader& row) {
         if (at_ < 0) return true;
-        db::Field field = row.field(at_);
-        const QVariant value = field.value();
+        const QVariant value = row.value(at_);
         const bool text = value.typeId() == QMetaType::QString;
         if (text && known_ && value.toString() == lastText_) return lastCounts_;
-        const bool counts = field.asDate() == day_;
+        const bool counts = db::dateOf(value) == day_;
         known_ = text;
         if (text) lastText_ = value.toString(), lastCounts_ = counts;
         return counts;
@@ -92,28 +91,31 @@ int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
     db::Transaction transaction(source.connection());
     db::Query(source.connection(), "delete from " + table).execSQL();
 
+    // The source rows are read once, forward, by position.
     source.close();
-    source.open();
-    const int lines = source.recordCount();
-    if (lines == 0) {
+    db::Reader rows(source.connection(), source.sql());
+    for (auto p = source.params().cbegin(); p != source.params().cend(); ++p) rows.setParam(p.key(), p.value());
+    if (!rows.next()) {
         transaction.commit();
         return 0;
     }
     std::vector<int> at;  // the source field of each scratch column
     std::vector<DayCondition> conditions;
     for (const ScratchColumn& column : scratch.columns) {
-        at.push_back(source.fieldIndex(column.sourceField()));
+        at.push_back(rows.fieldIndex(column.sourceField()));
         if (at.back() < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.sourceField()));
-        conditions.emplace_back(column, source);
+        conditions.emplace_back(column, rows);
     }
 
     std::vector<Bucket> buckets;  // in the order their keys are first met
     QHash<QString, size_t> byKey;
     const size_t width = scratch.columns.size();
-    for (source.first(); !source.eof(); source.next()) {
+    int lines = 0;
+    do {
+        ++lines;
         QString key;
         for (size_t c = 0; c < width; ++c)
-            if (scratch.columns[c].role == ScratchColumn::Role::Key) appendKey(key, source.field(at[c]).value());
+            if (scratch.columns[c].role == ScratchColumn::Role::Key) appendKey(key, rows, at[c]);
         const auto found = byKey.constFind(key);
         const bool known = found != byKey.constEnd();
         if (!known) {
@@ -124,12 +126,12 @@ int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
         for (size_t c = 0; c < width; ++c) {
             const ScratchColumn& column = scratch.columns[c];
             if (column.role != ScratchColumn::Role::Sum) {
-                if (!known) bucket.firstValues[c] = source.field(at[c]).value();
-            } else if (conditions[c].counts(source)) {
-                bucket.sums[c] += source.field(at[c]).asFloat();
+                if (!known) bucket.firstValues[c] = rows.value(at[c]);
+            } else if (conditions[c].counts(rows)) {
+                bucket.sums[c] += rows.asFloat(at[c]);
             }
         }
-    }
+    } while (rows.next());
 
     db::Query insert(source.connection(),
                      "insert into " + table + " (" + names.join(',') + ") values(" + marks.join(',') + ")");

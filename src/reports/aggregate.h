@@ -51,10 +51,11 @@ struct ScratchTable {
 // Fills a report's scratch table from the source rows of its period: the table is
 // emptied, then each source row in the order returned adds its values into the
 // scratch row of the same key, or inserts that row with its key, carried columns and
-// values (0 for a value whose condition fails). The source query (its parameters
-// already set) is opened here. Emptying and filling are one transaction, so a failure
-// leaves the previous content. Returns the number of source rows read; 0 leaves the
-// table empty.
+// values (0 for a value whose condition fails). A key of Null is one key of its own.
+// The source query gives the text and parameters; its rows are read here once,
+// forward, and the query is left closed. Emptying and filling are one transaction, so
+// a failure leaves the previous content. Returns the number of source rows read; 0
+// leaves the table empty.
 int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source);
 
 }  // namespace reports

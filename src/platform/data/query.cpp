@@ -90,12 +90,7 @@ qlonglong Field::asInteger() const {
     return ok ? i : qlonglong(asFloat());
 }
 bool Field::asBoolean() const { return asFloat() != 0; }
-QDate Field::asDate() const {
-    const QVariant v = value();
-    if (db::isNull(v)) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
+QDate Field::asDate() const { return dateOf(value()); }
 void Field::setValue(const QVariant& value) { query_->setValue(column_, value); }
 const QString& Field::name() const { return query_->fieldName(column_); }
 
@@ -150,6 +145,15 @@ QString Reader::asString(int column) const {
 }
 
 QVariant Reader::value(int column) const { return columnValue(statement_->handle(), column); }
+
+int Reader::fieldIndex(const QString& name) const {
+    if (!statement_) return -1;
+    const QString wanted = bare(name);
+    sqlite3_stmt* h = statement_->handle();
+    for (int i = 0; i < sqlite3_column_count(h); ++i)
+        if (QString::fromUtf8(sqlite3_column_name(h, i)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
 
 // ---- Query: set-up -----------------------------------------------------------------
 

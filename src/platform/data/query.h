@@ -40,6 +40,9 @@ public:
     double asFloat(int column) const;
     QString asString(int column) const;
     QVariant value(int column) const;
+    // The column of a field name after the first next(); -1 when absent. Ignores
+    // brackets and case.
+    int fieldIndex(const QString& name) const;
 
 private:
     Connection* connection_ = nullptr;
@@ -96,6 +99,7 @@ public:
 
     void setParam(const QString& name, const QVariant& value);  // name with or without ':'
     QVariant param(const QString& name) const;
+    const QHash<QString, QVariant>& params() const { return params_; }
     void clearParams() { params_.clear(); }
 
     void open();

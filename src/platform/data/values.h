@@ -1,5 +1,6 @@
 #pragma once
 // How the data layer reads the values it carries (QVariant): Null, numbers, dates.
+#include <QDate>
 #include <QVariant>
 
 namespace db {
@@ -13,6 +14,11 @@ inline double numberOf(const QVariant& v) {  // Null or text that is no number r
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? d : 0;
+}
+inline QDate dateOf(const QVariant& v) {  // from "yyyy-mm-dd"; invalid when Null
+    if (isNull(v)) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 // A value stored or bound as a number (integers, reals, yes/no).
