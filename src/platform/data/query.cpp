@@ -19,10 +19,16 @@ Statement::Statement(Connection& connection, QByteArray sql) : connection_(conne
 
 void Statement::bindNamed(const QHash<QString, QVariant>& params) {
     const int count = sqlite3_bind_parameter_count(handle_);
+    if (keys_.size() != size_t(count)) {
+        keys_.assign(size_t(count), QString());
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(handle_, i);
+            if (name) keys_[size_t(i - 1)] = paramKey(QString::fromUtf8(name));
+        }
+    }
     for (int i = 1; i <= count; ++i) {
-        const char* name = sqlite3_bind_parameter_name(handle_, i);
-        const QVariant value = name ? params.value(paramKey(QString::fromUtf8(name))) : QVariant();
-        bindValue(handle_, i, value);
+        const QString& key = keys_[size_t(i - 1)];
+        bindValue(handle_, i, key.isEmpty() ? QVariant() : params.value(key));
     }
 }
 

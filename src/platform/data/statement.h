@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <vector>
+
 #include <sqlite3.h>
 
 namespace db::detail {
@@ -33,6 +35,7 @@ private:
     QByteArray sql_;
     sqlite3_stmt* handle_ = nullptr;
     int used_ = 0;
+    std::vector<QString> keys_;  // the parameters' keys by index, read on the first binding
 };
 
 // Parameter names are kept without their colon and in lower case.

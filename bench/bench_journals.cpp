@@ -1,0 +1,303 @@
+// The stock journals and the goods and sales reports over three years of data, each
+// from the operator's request to the filled scratch table, and beside it in the same
+// iteration the same figures computed by one hand-written SQL statement (the floor).
+// The counter ratio is program time ÷ floor time.
+//
+// Two ledgers of 500 goods in 5 warehouses over 3 years: dense (every goods item moves
+// every day: 2.7 million rows) and sparse (a fifth of the goods move each day); 50
+// documents a day of 5 lines in each document table.
+#include "app/registry.h"
+#include "data/query.h"
+#include "data/transaction.h"
+#include "os/programfolder.h"
+#include "reports/hwjcrbbform.h"
+#include "reports/hwjcybbform.h"
+#include "reports/stockjournal.h"
+#include "reports/xshkrbbform.h"
+#include "reports/xshkybbform.h"
+#include "shell/loginform.h"
+#include "support/programfixture.h"
+#include "support/scriptedui.h"
+#include "ui/dateedit.h"
+
+#include <QLineEdit>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kGoods = 500, kWarehouses = 5, kDays = 1095, kDocumentsADay = 50, kLinesADocument = 5;
+const QDate kFirstDay(2023, 1, 1);
+const QDate kDay(2025, 6, 15);  // the day of the daily windows, late in the ledger
+
+const char* const kLedgerIndexes =
+    "create index [仓库清单_商品仓库日期] on [仓库清单] ([商品类型], [商品名称], [商品型号], [存放仓库], [日期]);"
+    "create index [仓库清单_日期] on [仓库清单] ([日期]);";
+
+// One program folder with its ledger (and, for the dense one, the documents), built by
+// bulk SQL in one transaction; the ledger's indexes are built after its rows.
+void buildData(bool dense) {
+    db::Transaction t;
+    db::mainADOC().exec("pragma cache_size=-200000");
+    db::Query("with recursive w(k) as (select 1 union all select k+1 from w where k<5) "
+              "insert into [仓库设置] select 'W'||k, '仓库'||k from w")
+        .execSQL();
+    db::Query("with recursive g(i) as (select 1 union all select i+1 from g where i<500) "
+              "insert into [货品档案] ([父结点],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[进货价格],[销售价格]) "
+              "select 1, 'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+i%7, 2+i%7 from g")
+        .execSQL();
+    db::mainADOC().exec("drop index [仓库清单_商品仓库日期]; drop index [仓库清单_日期];");
+    // The days in order, each goods item and warehouse within a day: rowids grow with
+    // the date as the posting writes them. Dense: stock 100 on the first day, +1 a day.
+    db::Query ledger(QString("with recursive d(n, day) as (select 0, :first union all select n+1, date(day, '+1 day') "
+                             "from d where n<%1), g(i) as (select 1 union all select i+1 from g where i<%2), "
+                             "w(k) as (select 1 union all select k+1 from w where k<%3) "
+                             "insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],"
+                             "[存放仓库],[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],"
+                             "[库存数量],[进货价格],[销售价格]) "
+                             "select day, 'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 'W'||k, '仓库'||k, 100+n/%4, 2, 1, "
+                             "0, 0, 0, 0, 0, 101+n/%4, 1+i%7, 2+i%7 from d cross join g cross join w %5")
+                         .arg(kDays - 1)
+                         .arg(kGoods)
+                         .arg(kWarehouses)
+                         .arg(dense ? 1 : 5)
+                         .arg(dense ? "" : "where (i+n)%5=0"));
+    ledger.setParam("first", kFirstDay);
+    ledger.execSQL();
+    db::mainADOC().exec(kLedgerIndexes);
+    if (dense) {
+        // 50 documents a day of 5 lines, every day, in each document table the reports read.
+        const QString lines = QString("with recursive d(n, day) as (select 0, :first union all select n+1, "
+                                      "date(day, '+1 day') from d where n<%1), j(j) as (select 0 union all select j+1 "
+                                      "from j where j<%2), l(l) as (select 0 union all select l+1 from l where l<%3), "
+                                      "x(n, day, j, l, i) as (select n, day, j, l, (j*5+l+n*7)%%4+1 from d cross join j "
+                                      "cross join l) ")
+                                  .arg(kDays - 1)
+                                  .arg(kDocumentsADay - 1)
+                                  .arg(kLinesADocument - 1)
+                                  .arg(kGoods);
+        const std::pair<const char*, const char*> goodsTables[] = {
+            {"货品入库单", "入库日期"}, {"货品出库单", "出库日期"}, {"货品退库单", "退库日期"}};
+        for (const auto& [table, dateColumn] : goodsTables) {
+            db::Query q(lines + QString("insert into [%1] ([序号],[%2],[凭证号],[客户编号],[客户名称],[仓库],[商品编号],"
+                                        "[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额]) "
+                                        "select l+1, day, 'D'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '仓库'||(1+j%5), "
+                                        "'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+(j+l)%9, 1.5, (1+(j+l)%9)*1.5 from x")
+                                    .arg(table, dateColumn));
+            q.setParam("first", kFirstDay);
+            q.execSQL();
+        }
+        db::Query sales(lines + "insert into [销售开单] ([序号],[销售日期],[凭证号],[客户编号],[客户名称],[仓库],[商品编号],"
+                                "[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额]) "
+                                "select l+1, day, 'X'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '仓库'||(1+j%5), 'P'||i, "
+                                "'类'||(i%10), '货品'||i, 'X', '个', 1+(j+l)%9, 2.5, (1+(j+l)%9)*2.5 from x");
+        sales.setParam("first", kFirstDay);
+        sales.execSQL();
+        db::Query collections(lines + "insert into [销售收款单] ([序号],[收款日期],[凭证号],[客户编号],[客户名称],[商品编号],"
+                                      "[商品类型],[商品名称],[商品型号],[单位],[总金额],[已收金额],[未收金额]) "
+                                      "select l+1, day, 'S'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), 'P'||i, '类'||(i%10), "
+                                      "'货品'||i, 'X', '个', 10, 2.5*(1+l), 10-2.5*(1+l) from x");
+        collections.setParam("first", kFirstDay);
+        collections.execSQL();
+    }
+    t.commit();
+    db::mainADOC().exec("pragma cache_size=-2000");  // back to the default for the timings
+}
+
+// The two program folders, built once for the run; the main connection points at one
+// of them at a time.
+struct Programs {
+    std::unique_ptr<testing_support::TemporaryProgramFolder> dense, sparse;
+
+    Programs() {
+        sparse = std::make_unique<testing_support::TemporaryProgramFolder>();
+        buildData(false);
+        dense = std::make_unique<testing_support::TemporaryProgramFolder>();
+        buildData(true);
+    }
+    void use(const testing_support::TemporaryProgramFolder& folder) {
+        if (db::mainADOC().isOpen() && db::mainADOC().path() == folder.file("data/mbx.kvd")) return;
+        db::mainADOC().close();
+        os::setProgramFolder(folder.path());
+        db::configureMainADOC();
+    }
+};
+
+Programs& programs() {
+    static Programs p;
+    return p;
+}
+
+// The program's windows over the dense folder, for one benchmark (they go before the
+// application does).
+struct Windows {
+    testing_support::ScriptedMessages messages;
+    std::unique_ptr<app::WindowRegistry> windows;
+    Windows() {
+        Programs& p = programs();
+        p.use(*p.dense);
+        windows = std::make_unique<app::WindowRegistry>();
+        LoginForm->FOperatorName = QStringLiteral("超级用户");
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Times the program's computation and the floor in each iteration; the benchmark's time
+// is the program's.
+void compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
+    double programSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        program();
+        const auto middle = Clock::now();
+        floor();
+        const auto end = Clock::now();
+        const double p = std::chrono::duration<double>(middle - start).count();
+        programSeconds += p;
+        floorSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(p);
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000 / double(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(floorSeconds > 0 ? programSeconds / floorSeconds : 0);
+}
+
+// ---- Stock journals ----------------------------------------------------------------
+
+// The journal's figures for all warehouses in one statement: per triple the sums of
+// the period, the first row's code and unit, the price, and the opening summed over the
+// warehouses (first row of the period, else latest row before it).
+const QString kJournalFloor = QStringLiteral(
+    "insert into [临时库存记帐单] ([商品编号],[商品类型],[商品名称],[商品型号],[单位],[单价],[期初库存],[期初库存金额],"
+    "[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[期末库存],[期末库存金额]) "
+    "select l.[商品编号], g.t, g.n, g.m, l.[单位], g.p, g.o, g.o*g.p, g.a1, g.a2, g.a3, g.a4, g.a5, g.a6, g.a7, g.o+g.net, "
+    "(g.o+g.net)*g.p from (select s.*, (select [进货价格] from [货品档案] f where f.[商品类型]=s.t and f.[商品名称]=s.n and "
+    "f.[商品型号]=s.m) p, (select sum(coalesce((select x.[期初库存] from [仓库清单] x where x.[商品类型]=s.t and "
+    "x.[商品名称]=s.n and x.[商品型号]=s.m and x.[存放仓库]=w.[仓库名称] and x.[日期]>=:b and x.[日期]<:e order by x.[日期] "
+    "limit 1), (select x.[库存数量] from [仓库清单] x where x.[商品类型]=s.t and x.[商品名称]=s.n and x.[商品型号]=s.m and "
+    "x.[存放仓库]=w.[仓库名称] and x.[日期]<:b order by x.[日期] desc limit 1), 0)) from [仓库设置] w) o from "
+    "(select min(rowid) f, [商品类型] t, [商品名称] n, [商品型号] m, sum([本期入库]) a1, sum([本期出库]) a2, "
+    "sum([本期借出]) a3, sum([本期归还]) a4, sum([本期调出]) a5, sum([本期调入]) a6, sum([本期退库]) a7, "
+    "sum([本期入库]-[本期出库]+[本期退库]+[本期调入]-[本期调出]-[本期借出]+[本期归还]) net from [仓库清单] "
+    "where [日期]>=:b and [日期]<:e group by t, n, m) s) g join [仓库清单] l on l.rowid=g.f order by g.f");
+
+void journal(benchmark::State& state, bool dense, QDate begin, QDate end) {
+    Programs& p = programs();
+    p.use(dense ? *p.dense : *p.sparse);
+    StockJournalRequest request{begin, end, 2, QString(), 1};
+    compare(
+        state, [&] { FillStockJournal(request); },
+        [&] {
+            db::Transaction t;
+            db::Query("delete from [临时库存记帐单]").execSQL();
+            db::Query floor(kJournalFloor);
+            floor.setParam("b", begin);
+            floor.setParam("e", end);
+            floor.execSQL();
+            t.commit();
+        });
+}
+
+void StockDailyJournalSparse(benchmark::State& state) { journal(state, false, kDay, kDay.addDays(1)); }
+void StockDailyJournalDense(benchmark::State& state) { journal(state, true, kDay, kDay.addDays(1)); }
+void StockMonthlyJournalSparse(benchmark::State& state) { journal(state, false, QDate(2025, 6, 1), QDate(2025, 7, 1)); }
+void StockMonthlyJournalDense(benchmark::State& state) { journal(state, true, QDate(2025, 6, 1), QDate(2025, 7, 1)); }
+BENCHMARK(StockDailyJournalSparse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StockDailyJournalDense)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StockMonthlyJournalSparse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StockMonthlyJournalDense)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- Goods and sales reports -------------------------------------------------------
+
+// A goods scratch table of the month's lines per triple, the first line's code and unit
+// carried; with a day, the day's sums come before the month's.
+void reportFloor(const QString& scratch, const QString& source, const QString& dateColumn, const QStringList& values,
+                 const std::optional<QDate>& day, const QDate& begin, const QDate& end) {
+    QStringList sums, picked;
+    if (day)
+        for (const QString& v : values)
+            sums << QString("sum(case when [%1]=:d then [%2] else 0 end) c%3").arg(dateColumn, v).arg(sums.size());
+    for (const QString& v : values) sums << QString("sum([%1]) c%2").arg(v).arg(sums.size());
+    for (int i = 0; i < sums.size(); ++i) picked << QString("g.c%1").arg(i);
+    db::Transaction t;
+    db::Query("delete from [" + scratch + "]").execSQL();
+    db::Query floor(QString("insert into [%1] select l.[商品编号], g.t, g.n, g.m, l.[单位], %2 from (select %3, min(rowid) f, "
+                            "[商品类型] t, [商品名称] n, [商品型号] m from [%4] where [%5]>=:b and [%5]<:e group by t, n, m) "
+                            "g join [%4] l on l.rowid=g.f order by g.f")
+                        .arg(scratch, picked.join(','), sums.join(','), source, dateColumn));
+    floor.setParam("b", begin);
+    floor.setParam("e", end);
+    if (day) floor.setParam("d", *day);
+    floor.execSQL();
+    t.commit();
+}
+
+const QDate kMonthBegin(2025, 6, 1), kMonthEnd(2025, 7, 1);
+
+void GoodsInDailyReport(benchmark::State& state) {
+    Windows w;
+    ThwjcrbbForm* f = hwjcrbbForm;
+    f->DateEdit1->setDate(kDay);
+    compare(
+        state,
+        [&] {
+            f->ResetChoices();
+            f->Panel8Click();
+        },
+        [&] { reportFloor("入库单日报表临时表", "货品入库单", "入库日期", {"数量", "金额"}, kDay, kMonthBegin, kMonthEnd); });
+}
+BENCHMARK(GoodsInDailyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void GoodsInMonthlyReport(benchmark::State& state) {
+    Windows w;
+    ThwjcybbForm* f = hwjcybbForm;
+    f->Edit1->setText("2025");
+    f->Edit2->setText("6");
+    compare(
+        state,
+        [&] {
+            f->ResetChoices();
+            f->Panel8Click();
+        },
+        [&] {
+            reportFloor("入库单月报表临时表", "货品入库单", "入库日期", {"数量", "金额"}, std::nullopt, kMonthBegin, kMonthEnd);
+        });
+}
+BENCHMARK(GoodsInMonthlyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void SalesDailyReport(benchmark::State& state) {
+    Windows w;
+    TxshkrbbForm* f = xshkrbbForm;
+    f->DateEdit1->setDate(kDay);
+    compare(
+        state,
+        [&] {
+            f->ResetKind();
+            f->PanelClick(1);
+        },
+        [&] { reportFloor("商品销售日报表临时表", "销售开单", "销售日期", {"数量", "金额"}, kDay, kMonthBegin, kMonthEnd); });
+}
+BENCHMARK(SalesDailyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void SalesMonthlyReport(benchmark::State& state) {
+    Windows w;
+    TxshkybbForm* f = xshkybbForm;
+    f->Edit1->setText("2025");
+    f->Edit2->setText("6");
+    compare(
+        state,
+        [&] {
+            f->ResetKind();
+            f->PanelClick(1);
+        },
+        [&] {
+            reportFloor("商品销售月报表临时表", "销售开单", "销售日期", {"数量", "金额"}, std::nullopt, kMonthBegin, kMonthEnd);
+        });
+}
+BENCHMARK(SalesMonthlyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
