@@ -211,19 +211,42 @@ bool Query::inspectTable(void* handle, int first) {
 
 namespace {
 
-// Texts of one column that repeat from row to row share one string.
+// The texts of one column share one string per distinct value: most columns hold few
+// (goods, partners, units, dates), so a large result holds each text once. A column
+// whose texts keep being new (voucher numbers) stops looking them up.
 class TextColumnReader {
 public:
     QVariant read(sqlite3_stmt* statement, int column) {
         if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return columnValue(statement, column);
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        const QUtf8StringView bytes(text, sqlite3_column_bytes(statement, column));
-        if (!last_.isNull() && QAnyStringView::equal(bytes, QStringView(last_))) return last_;
-        last_ = bytes.toString();
-        return last_;
+        const int size = sqlite3_column_bytes(statement, column);
+        if (!sharing_) return QString::fromUtf8(text, size);
+        const QByteArray bytes = QByteArray::fromRawData(text, size);
+        if (lastBytes_ == bytes && !last_.isNull()) return last_;  // the same as the row before
+        const auto found = seen_.constFind(bytes);
+        if (found != seen_.constEnd()) {
+            lastBytes_ = found.key();
+            last_ = *found;
+            return last_;
+        }
+        QString value = QString::fromUtf8(text, size);
+        const auto stored = seen_.insert(QByteArray(text, size), value);
+        lastBytes_ = stored.key();
+        last_ = value;
+        if (seen_.size() > kLimit) {  // mostly new texts: not worth the lookups
+            sharing_ = false;
+            seen_.clear();
+            lastBytes_.clear();
+            last_.clear();
+        }
+        return value;
     }
 
 private:
+    static constexpr qsizetype kLimit = 4096;
+    bool sharing_ = true;
+    QHash<QByteArray, QString> seen_;
+    QByteArray lastBytes_;
     QString last_;
 };
 
