@@ -43,9 +43,10 @@ struct Programs {
 
     Programs() {
         sparse = std::make_unique<testing_support::TemporaryProgramFolder>();
-        BuildStockData(false, false);
+        BuildStockData(false);
         dense = std::make_unique<testing_support::TemporaryProgramFolder>();
-        BuildStockData(true, true);
+        BuildStockData(true);
+        BuildDocuments(50, 5);  // 50 documents a day of 5 lines
     }
     void use(const testing_support::TemporaryProgramFolder& folder) {
         if (db::mainADOC().isOpen() && db::mainADOC().path() == folder.file("data/mbx.kvd")) return;
@@ -166,66 +167,60 @@ void reportFloor(const QString& scratch, const QString& source, const QString& d
 
 const QDate kMonthBegin(2025, 6, 1), kMonthEnd(2025, 7, 1);
 
-void GoodsInDailyReport(benchmark::State& state) {
+// One report window: its period set once, then each iteration chooses the first kind
+// afresh (which computes it); the floor fills the same scratch table.
+void report(benchmark::State& state, const std::function<void()>& setPeriod, const std::function<void()>& run,
+            const char* scratch, const char* source, const char* dateColumn, bool daily) {
     Windows w;
-    ThwjcrbbForm* f = hwjcrbbForm;
-    f->DateEdit1->setDate(kDay);
-    compare(
-        state,
-        [&] {
-            f->ResetChoices();
-            f->Panel8Click();
+    setPeriod();
+    const std::optional<QDate> day = daily ? std::optional<QDate>(kDay) : std::nullopt;
+    compare(state, run, [&] { reportFloor(scratch, source, dateColumn, {"数量", "金额"}, day, kMonthBegin, kMonthEnd); });
+}
+
+void setMonth(QLineEdit* year, QLineEdit* month) {
+    year->setText("2025");
+    month->setText("6");
+}
+
+void GoodsInDailyReport(benchmark::State& state) {
+    report(
+        state, [] { hwjcrbbForm->DateEdit1->setDate(kDay); },
+        [] {
+            hwjcrbbForm->ResetChoices();
+            hwjcrbbForm->Panel8Click();
         },
-        [&] { reportFloor("入库单日报表临时表", "货品入库单", "入库日期", {"数量", "金额"}, kDay, kMonthBegin, kMonthEnd); });
+        "入库单日报表临时表", "货品入库单", "入库日期", true);
+}
+void GoodsInMonthlyReport(benchmark::State& state) {
+    report(
+        state, [] { setMonth(hwjcybbForm->Edit1, hwjcybbForm->Edit2); },
+        [] {
+            hwjcybbForm->ResetChoices();
+            hwjcybbForm->Panel8Click();
+        },
+        "入库单月报表临时表", "货品入库单", "入库日期", false);
+}
+void SalesDailyReport(benchmark::State& state) {
+    report(
+        state, [] { xshkrbbForm->DateEdit1->setDate(kDay); },
+        [] {
+            xshkrbbForm->ResetKind();
+            xshkrbbForm->PanelClick(1);
+        },
+        "商品销售日报表临时表", "销售开单", "销售日期", true);
+}
+void SalesMonthlyReport(benchmark::State& state) {
+    report(
+        state, [] { setMonth(xshkybbForm->Edit1, xshkybbForm->Edit2); },
+        [] {
+            xshkybbForm->ResetKind();
+            xshkybbForm->PanelClick(1);
+        },
+        "商品销售月报表临时表", "销售开单", "销售日期", false);
 }
 BENCHMARK(GoodsInDailyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void GoodsInMonthlyReport(benchmark::State& state) {
-    Windows w;
-    ThwjcybbForm* f = hwjcybbForm;
-    f->Edit1->setText("2025");
-    f->Edit2->setText("6");
-    compare(
-        state,
-        [&] {
-            f->ResetChoices();
-            f->Panel8Click();
-        },
-        [&] {
-            reportFloor("入库单月报表临时表", "货品入库单", "入库日期", {"数量", "金额"}, std::nullopt, kMonthBegin, kMonthEnd);
-        });
-}
 BENCHMARK(GoodsInMonthlyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void SalesDailyReport(benchmark::State& state) {
-    Windows w;
-    TxshkrbbForm* f = xshkrbbForm;
-    f->DateEdit1->setDate(kDay);
-    compare(
-        state,
-        [&] {
-            f->ResetKind();
-            f->PanelClick(1);
-        },
-        [&] { reportFloor("商品销售日报表临时表", "销售开单", "销售日期", {"数量", "金额"}, kDay, kMonthBegin, kMonthEnd); });
-}
 BENCHMARK(SalesDailyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void SalesMonthlyReport(benchmark::State& state) {
-    Windows w;
-    TxshkybbForm* f = xshkybbForm;
-    f->Edit1->setText("2025");
-    f->Edit2->setText("6");
-    compare(
-        state,
-        [&] {
-            f->ResetKind();
-            f->PanelClick(1);
-        },
-        [&] {
-            reportFloor("商品销售月报表临时表", "销售开单", "销售日期", {"数量", "金额"}, std::nullopt, kMonthBegin, kMonthEnd);
-        });
-}
 BENCHMARK(SalesMonthlyReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

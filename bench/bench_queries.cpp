@@ -3,9 +3,10 @@
 // year and for three, beside the same rows read by one SQL statement on the raw handle
 // (the floor). The counter ratio is program time ÷ floor time; peak_mb is the process's
 // peak resident memory after the benchmark.
+#include "benchdata.h"
+
 #include "app/registry.h"
 #include "data/query.h"
-#include "data/transaction.h"
 #include "queries/cgzhcxform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/xscxtjform.h"
@@ -26,35 +27,9 @@
 
 namespace {
 
-constexpr int kDays = 1095, kDocumentsADay = 200;
-const QDate kFirstDay(2023, 1, 1);
-
-void buildDocuments() {
-    db::Transaction t;
-    const QString days = QString("with recursive d(n, day) as (select 0, :first union all select n+1, date(day, '+1 day') "
-                                 "from d where n<%1), j(j) as (select 0 union all select j+1 from j where j<%2), "
-                                 "x(n, day, j, i) as (select n, day, j, (n*7+j)%500+1 from d cross join j) ")
-                             .arg(kDays - 1)
-                             .arg(kDocumentsADay - 1);
-    db::Query sales(days + "insert into [销售开单] ([序号],[销售日期],[凭证号],[客户编号],[客户名称],[业务员],[仓库],"
-                           "[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注],[操作员]) "
-                           "select 1, day, 'XS'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '业务员'||(j%7), "
-                           "'仓库'||(1+j%5), 'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+j%9, 2.5, (1+j%9)*2.5, '', "
-                           "'操作员' from x");
-    sales.setParam("first", kFirstDay);
-    sales.execSQL();
-    db::Query receipts(days + "insert into [货品入库单] ([序号],[入库日期],[凭证号],[客户编号],[客户名称],[仓库],[经手人],"
-                              "[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注],[操作员]) "
-                              "select 1, day, 'RK'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '仓库'||(1+j%5), '经手人', "
-                              "'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+j%9, 1.5, (1+j%9)*1.5, '', '操作员' from x");
-    receipts.setParam("first", kFirstDay);
-    receipts.execSQL();
-    t.commit();
-}
-
 struct Program {
     testing_support::TemporaryProgramFolder folder;
-    Program() { buildDocuments(); }
+    Program() { bench::BuildDocuments(200, 1); }
 };
 
 Program& program() {

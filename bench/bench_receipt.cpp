@@ -29,6 +29,12 @@ namespace {
 constexpr int kGoods = 500, kDays = 365, kLines = 100, kBack = 300;
 const QDate kLastDay(2025, 12, 31);
 
+sqlite3_stmt* prepareRaw(const QString& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db::mainADOC().handle(), sql.toUtf8().constData(), -1, &s, nullptr);
+    return s;
+}
+
 void buildLedger() {
     db::Transaction t;
     db::Query("insert into [仓库设置] values ('A01','一号库')").execSQL();
@@ -93,16 +99,73 @@ void ReceiptSaveThroughTheWindow(benchmark::State& state) {
 }
 BENCHMARK(ReceiptSaveThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The posting's statements on the raw handle, prepared once, for lines of one date.
+struct RawLine {
+    QByteArray code, type, name, model, warehouse, warehouseCode;
+    double quantity = 0;
+};
+struct RawPosting {
+    sqlite3_stmt *day, *update, *earlier, *insert, *shift, *stock, *stockUpdate;
+    static constexpr const char* kGoods = "[商品类型]=?1 and [商品名称]=?2 and [商品型号]=?3 and [存放仓库]=?4";
+    RawPosting() {
+        day = prepareRaw(QString("select [本期入库],[库存数量] from [仓库清单] where %1 and [日期]=?5").arg(kGoods));
+        update = prepareRaw(QString("update [仓库清单] set [本期入库]=?6,[库存数量]=?7 where %1 and [日期]=?5").arg(kGoods));
+        earlier = prepareRaw(QString("select [库存数量],[进货价格],[销售价格] from [仓库清单] where %1 and [日期]<?5 "
+                                     "order by [日期] desc limit 1").arg(kGoods));
+        insert = prepareRaw("insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],"
+                            "[存放仓库],[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],"
+                            "[库存数量],[进货价格],[销售价格]) values(?5,?11,?1,?2,?3,'个',?12,?4,?6,?7,0,0,0,0,0,0,?8,?9,?10)");
+        shift = prepareRaw(QString("update [仓库清单] set [期初库存]=RoundDecimals([期初库存]+?6,2),"
+                                   "[库存数量]=RoundDecimals([库存数量]+?6,2) where %1 and [日期]>?5").arg(kGoods));
+        stock = prepareRaw(QString("select [最终库存] from [最终库存] where %1").arg(kGoods));
+        stockUpdate = prepareRaw(QString("update [最终库存] set [最终库存]=?5 where %1").arg(kGoods));
+    }
+    ~RawPosting() {
+        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) sqlite3_finalize(s);
+    }
+    bool prepared() const {
+        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate})
+            if (!s) return false;
+        return true;
+    }
+    // One incoming line, inside the caller's transaction.
+    void post(const RawLine& line, const QByteArray& date) {
+        const double q = line.quantity;
+        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) {
+            sqlite3_bind_text(s, 1, line.type.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, line.name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 3, line.model.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 4, line.warehouse.constData(), -1, SQLITE_TRANSIENT);
+        }
+        for (sqlite3_stmt* s : {day, update, earlier, insert, shift}) sqlite3_bind_text(s, 5, date.constData(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(day) == SQLITE_ROW) {
+            sqlite3_bind_double(update, 6, RoundDecimals(sqlite3_column_double(day, 0) + q, 2));
+            sqlite3_bind_double(update, 7, RoundDecimals(sqlite3_column_double(day, 1) + q, 2));
+            sqlite3_step(update);
+        } else {
+            sqlite3_step(earlier);
+            const double opening = sqlite3_column_double(earlier, 0);
+            sqlite3_bind_double(insert, 6, opening);
+            sqlite3_bind_double(insert, 7, q);
+            sqlite3_bind_double(insert, 8, RoundDecimals(opening + q, 2));
+            sqlite3_bind_double(insert, 9, sqlite3_column_double(earlier, 1));
+            sqlite3_bind_double(insert, 10, sqlite3_column_double(earlier, 2));
+            sqlite3_bind_text(insert, 11, line.code.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 12, line.warehouseCode.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+        }
+        sqlite3_bind_double(shift, 6, q);
+        sqlite3_step(shift);
+        sqlite3_step(stock);
+        sqlite3_bind_double(stockUpdate, 5, RoundDecimals(sqlite3_column_double(stock, 0) + q, 2));
+        sqlite3_step(stockUpdate);
+        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) sqlite3_reset(s);
+    }
+};
+
 // The same statements, prepared once, on the raw handle.
 void ReceiptSaveRaw(benchmark::State& state) {
     Fixture f;
-    sqlite3* h = db::mainADOC().handle();
-    auto prepare = [h](const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-        return s;
-    };
-    const char* goods = "[商品类型]=?1 and [商品名称]=?2 and [商品型号]=?3 and [存放仓库]=?4";
     const QByteArray date = documentDate().toString("yyyy-MM-dd").toUtf8();
     db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), [](double x, int n) { return RoundDecimals(x, n); });
     for (auto _ : state) {
@@ -112,15 +175,11 @@ void ReceiptSaveRaw(benchmark::State& state) {
         fillScratch();
         state.ResumeTiming();
         db::Transaction save;
-        sqlite3_stmt* lines = prepare("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] "
-                                      "from [临时销售订单] order by [序号]");
-        sqlite3_stmt* insert = prepare("insert into [货品入库单] values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        sqlite3_stmt* day = prepare(QString("select [本期入库],[库存数量] from [仓库清单] where %1 and [日期]=?5").arg(goods).toUtf8());
-        sqlite3_stmt* update = prepare(QString("update [仓库清单] set [本期入库]=?6,[库存数量]=?7 where %1 and [日期]=?5").arg(goods).toUtf8());
-        sqlite3_stmt* shift = prepare(QString("update [仓库清单] set [期初库存]=RoundDecimals([期初库存]+?6,2),"
-                                              "[库存数量]=RoundDecimals([库存数量]+?6,2) where %1 and [日期]>?5").arg(goods).toUtf8());
-        sqlite3_stmt* stock = prepare(QString("select [最终库存] from [最终库存] where %1").arg(goods).toUtf8());
-        sqlite3_stmt* stockUpdate = prepare(QString("update [最终库存] set [最终库存]=?5 where %1").arg(goods).toUtf8());
+        sqlite3_stmt* lines = prepareRaw("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] "
+                                         "from [临时销售订单] order by [序号]");
+        sqlite3_stmt* insert = prepareRaw("insert into [货品入库单] values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        RawPosting posting;
+        const auto text = [lines](int c) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lines, c))); };
         while (sqlite3_step(lines) == SQLITE_ROW) {
             for (int c = 0; c < 10; ++c) sqlite3_bind_value(insert, c == 0 ? 1 : c + 8, sqlite3_column_value(lines, c));
             sqlite3_bind_text(insert, 2, date.constData(), -1, SQLITE_TRANSIENT);
@@ -128,27 +187,11 @@ void ReceiptSaveRaw(benchmark::State& state) {
             sqlite3_bind_text(insert, 18, "超级用户", -1, SQLITE_STATIC);
             sqlite3_step(insert);
             sqlite3_reset(insert);
-            const double q = sqlite3_column_double(lines, 6);
-            for (sqlite3_stmt* s : {day, update, shift, stock, stockUpdate}) {
-                for (int c = 0; c < 3; ++c) sqlite3_bind_value(s, c + 1, sqlite3_column_value(lines, c + 2));
-                sqlite3_bind_text(s, 4, "一号库", -1, SQLITE_STATIC);
-            }
-            for (sqlite3_stmt* s : {day, update, shift}) sqlite3_bind_text(s, 5, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(day);
-            sqlite3_bind_double(update, 6, RoundDecimals(sqlite3_column_double(day, 0) + q, 2));
-            sqlite3_bind_double(update, 7, RoundDecimals(sqlite3_column_double(day, 1) + q, 2));
-            sqlite3_step(update);
-            sqlite3_bind_double(shift, 6, q);
-            sqlite3_step(shift);
-            sqlite3_step(stock);
-            sqlite3_bind_double(stockUpdate, 5, RoundDecimals(sqlite3_column_double(stock, 0) + q, 2));
-            sqlite3_step(stockUpdate);
-            for (sqlite3_stmt* s : {day, update, shift, stock, stockUpdate}) sqlite3_reset(s);
+            posting.post({text(1), text(2), text(3), text(4), "一号库", "A01", sqlite3_column_double(lines, 6)}, date);
         }
-        for (sqlite3_stmt* s : {lines, insert, day, update, shift, stock, stockUpdate}) {
-            if (!s) state.SkipWithError("a statement did not prepare");
-            sqlite3_finalize(s);
-        }
+        if (!lines || !insert || !posting.prepared()) state.SkipWithError("a statement did not prepare");
+        sqlite3_finalize(lines);
+        sqlite3_finalize(insert);
         save.commit();
         state.PauseTiming();
         undo.reset();
@@ -171,65 +214,6 @@ QDate postingDay(bool dense, bool newRow) {
     return bench::kFirstDay.addDays(newRow ? 529 : 528);
 }
 
-// The posting's statements, prepared once on the raw handle, for the same line.
-struct RawPosting {
-    sqlite3* h = db::mainADOC().handle();
-    sqlite3_stmt *day, *update, *earlier, *insert, *shift, *stock, *stockUpdate;
-    static constexpr const char* kGoods = "[商品类型]=?1 and [商品名称]=?2 and [商品型号]=?3 and [存放仓库]=?4";
-    sqlite3_stmt* prepare(const QString& sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s, nullptr);
-        return s;
-    }
-    RawPosting() {
-        day = prepare(QString("select [本期入库],[库存数量] from [仓库清单] where %1 and [日期]=?5").arg(kGoods));
-        update = prepare(QString("update [仓库清单] set [本期入库]=?6,[库存数量]=?7 where %1 and [日期]=?5").arg(kGoods));
-        earlier = prepare(QString("select [库存数量],[进货价格],[销售价格] from [仓库清单] where %1 and [日期]<?5 "
-                                  "order by [日期] desc limit 1").arg(kGoods));
-        insert = prepare("insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],"
-                         "[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],"
-                         "[进货价格],[销售价格]) values(?5,'P7',?1,?2,?3,'个','W1',?4,?6,?7,0,0,0,0,0,0,?8,?9,?10)");
-        shift = prepare(QString("update [仓库清单] set [期初库存]=RoundDecimals([期初库存]+?6,2),"
-                                "[库存数量]=RoundDecimals([库存数量]+?6,2) where %1 and [日期]>?5").arg(kGoods));
-        stock = prepare(QString("select [最终库存] from [最终库存] where %1").arg(kGoods));
-        stockUpdate = prepare(QString("update [最终库存] set [最终库存]=?5 where %1").arg(kGoods));
-    }
-    ~RawPosting() {
-        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) sqlite3_finalize(s);
-    }
-    void post(const QByteArray& date, double q) {
-        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
-        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) {
-            sqlite3_bind_text(s, 1, "类7", -1, SQLITE_STATIC);
-            sqlite3_bind_text(s, 2, "货品7", -1, SQLITE_STATIC);
-            sqlite3_bind_text(s, 3, "X", -1, SQLITE_STATIC);
-            sqlite3_bind_text(s, 4, "仓库1", -1, SQLITE_STATIC);
-        }
-        for (sqlite3_stmt* s : {day, update, earlier, insert, shift}) sqlite3_bind_text(s, 5, date.constData(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(day) == SQLITE_ROW) {
-            sqlite3_bind_double(update, 6, RoundDecimals(sqlite3_column_double(day, 0) + q, 2));
-            sqlite3_bind_double(update, 7, RoundDecimals(sqlite3_column_double(day, 1) + q, 2));
-            sqlite3_step(update);
-        } else {
-            sqlite3_step(earlier);
-            const double opening = sqlite3_column_double(earlier, 0);
-            sqlite3_bind_double(insert, 6, opening);
-            sqlite3_bind_double(insert, 7, q);
-            sqlite3_bind_double(insert, 8, RoundDecimals(opening + q, 2));
-            sqlite3_bind_double(insert, 9, sqlite3_column_double(earlier, 1));
-            sqlite3_bind_double(insert, 10, sqlite3_column_double(earlier, 2));
-            sqlite3_step(insert);
-        }
-        sqlite3_bind_double(shift, 6, q);
-        sqlite3_step(shift);
-        sqlite3_step(stock);
-        sqlite3_bind_double(stockUpdate, 5, RoundDecimals(sqlite3_column_double(stock, 0) + q, 2));
-        sqlite3_step(stockUpdate);
-        for (sqlite3_stmt* s : {day, update, earlier, insert, shift, stock, stockUpdate}) sqlite3_reset(s);
-        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
-    }
-};
-
 // Takes the receipt back out (an issue of the same quantity, and the row it may have
 // added), so that every iteration posts into the same ledger.
 void undoReceipt(const QDate& date, bool newRow) {
@@ -245,7 +229,7 @@ void undoReceipt(const QDate& date, bool newRow) {
 
 void posting(benchmark::State& state, bool dense, bool newRow) {
     testing_support::TemporaryProgramFolder folder;
-    bench::BuildStockData(dense, false);
+    bench::BuildStockData(dense);
     const QDate date = postingDay(dense, newRow);
     const QByteArray dateText = date.toString("yyyy-MM-dd").toUtf8();
     db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), [](double x, int n) { return RoundDecimals(x, n); });
@@ -262,7 +246,9 @@ void posting(benchmark::State& state, bool dense, bool newRow) {
         const double p = std::chrono::duration<double>(Clock::now() - start).count();
         undoReceipt(date, newRow);
         const auto middle = Clock::now();
-        raw.post(dateText, kGoods7.quantity);
+        sqlite3_exec(db::mainADOC().handle(), "begin", nullptr, nullptr, nullptr);
+        raw.post({"P7", "类7", "货品7", "X", "仓库1", "W1", kGoods7.quantity}, dateText);
+        sqlite3_exec(db::mainADOC().handle(), "commit", nullptr, nullptr, nullptr);
         floorSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
         undoReceipt(date, newRow);
         programSeconds += p;

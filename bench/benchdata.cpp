@@ -13,7 +13,7 @@ const char* const kLedgerIndexes =
 }  // namespace
 
 // The ledger's indexes are built after its rows.
-void BuildStockData(bool dense, bool documents) {
+void BuildStockData(bool dense) {
     db::Transaction t;
     db::mainADOC().exec("pragma cache_size=-200000");
     db::Query("with recursive w(k) as (select 1 union all select k+1 from w where k<5) "
@@ -46,43 +46,45 @@ void BuildStockData(bool dense, bool documents) {
               "[销售价格]) select [商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[库存数量],[进货价格],[销售价格] "
               "from [仓库清单] where rowid in (select max(rowid) from [仓库清单] group by [商品名称],[存放仓库])")
         .execSQL();
-    if (documents) {
-        // 50 documents a day of 5 lines, every day, in each document table the reports read.
-        const QString lines = QString("with recursive d(n, day) as (select 0, :first union all select n+1, "
-                                      "date(day, '+1 day') from d where n<%1), j(j) as (select 0 union all select j+1 "
-                                      "from j where j<%2), l(l) as (select 0 union all select l+1 from l where l<%3), "
-                                      "x(n, day, j, l, i) as (select n, day, j, l, (j*5+l+n*7)%%4+1 from d cross join j "
-                                      "cross join l) ")
-                                  .arg(kDays - 1)
-                                  .arg(kDocumentsADay - 1)
-                                  .arg(kLinesADocument - 1)
-                                  .arg(kGoods);
-        const std::pair<const char*, const char*> goodsTables[] = {
-            {"货品入库单", "入库日期"}, {"货品出库单", "出库日期"}, {"货品退库单", "退库日期"}};
-        for (const auto& [table, dateColumn] : goodsTables) {
-            db::Query q(lines + QString("insert into [%1] ([序号],[%2],[凭证号],[客户编号],[客户名称],[仓库],[商品编号],"
-                                        "[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额]) "
-                                        "select l+1, day, 'D'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '仓库'||(1+j%5), "
-                                        "'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+(j+l)%9, 1.5, (1+(j+l)%9)*1.5 from x")
-                                    .arg(table, dateColumn));
-            q.setParam("first", kFirstDay);
-            q.execSQL();
-        }
-        db::Query sales(lines + "insert into [销售开单] ([序号],[销售日期],[凭证号],[客户编号],[客户名称],[仓库],[商品编号],"
-                                "[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额]) "
-                                "select l+1, day, 'X'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), '仓库'||(1+j%5), 'P'||i, "
-                                "'类'||(i%10), '货品'||i, 'X', '个', 1+(j+l)%9, 2.5, (1+(j+l)%9)*2.5 from x");
-        sales.setParam("first", kFirstDay);
-        sales.execSQL();
-        db::Query collections(lines + "insert into [销售收款单] ([序号],[收款日期],[凭证号],[客户编号],[客户名称],[商品编号],"
-                                      "[商品类型],[商品名称],[商品型号],[单位],[总金额],[已收金额],[未收金额]) "
-                                      "select l+1, day, 'S'||n||'-'||j, 'C'||(j%50), '客户'||(j%50), 'P'||i, '类'||(i%10), "
-                                      "'货品'||i, 'X', '个', 10, 2.5*(1+l), 10-2.5*(1+l) from x");
-        collections.setParam("first", kFirstDay);
-        collections.execSQL();
-    }
     t.commit();
     db::mainADOC().exec("pragma cache_size=-2000");  // back to the default for the timings
+}
+
+void BuildDocuments(int documentsADay, int linesADocument) {
+    db::Transaction t;
+    // Day n, document j, line l; goods item i, partner and warehouse by document.
+    const QString lines = QStringLiteral(
+                              "with recursive d(n, day) as (select 0, :first union all select n+1, date(day, '+1 day') "
+                              "from d where n<%1), j(j) as (select 0 union all select j+1 from j where j<%2), l(l) as "
+                              "(select 0 union all select l+1 from l where l<%3), x(n, day, j, l, i) as (select n, day, j, l, "
+                              "(j*%4+l+n*7) % %5 + 1 from d cross join j cross join l) ")
+                              .arg(kDays - 1)
+                              .arg(documentsADay - 1)
+                              .arg(linesADocument - 1)
+                              .arg(linesADocument)
+                              .arg(kGoods);
+    const QString goods = QStringLiteral("'P'||i, '类'||(i%10), '货品'||i, 'X', '个', ");
+    const QString partner = QStringLiteral("'C'||(j%50), '客户'||(j%50), ");
+    const QString head = QStringLiteral("[商品编号],[商品类型],[商品名称],[商品型号],[单位],");
+    struct Table {
+        const char *name, *date, *columns, *values;
+    };
+    const Table tables[] = {
+        {"货品入库单", "入库日期", "[仓库],[数量],[单价],[金额]", "'仓库'||(1+j%5), 1+(j+l)%9, 1.5, (1+(j+l)%9)*1.5"},
+        {"货品出库单", "出库日期", "[仓库],[数量],[单价],[金额]", "'仓库'||(1+j%5), 1+(j+l)%9, 1.5, (1+(j+l)%9)*1.5"},
+        {"货品退库单", "退库日期", "[仓库],[数量],[单价],[金额]", "'仓库'||(1+j%5), 1+(j+l)%9, 1.5, (1+(j+l)%9)*1.5"},
+        {"销售开单", "销售日期", "[仓库],[数量],[单价],[金额]", "'仓库'||(1+j%5), 1+(j+l)%9, 2.5, (1+(j+l)%9)*2.5"},
+        {"销售收款单", "收款日期", "[总金额],[已收金额],[未收金额]", "10, 2.5*(1+l%4), 10-2.5*(1+l%4)"},
+    };
+    for (const Table& table : tables) {
+        db::Query q(lines + QStringLiteral("insert into [%1] ([序号],[%2],[凭证号],[客户编号],[客户名称],%3%4) "
+                                           "select l+1, day, 'D'||n||'-'||j, %5%6%7 from x")
+                                .arg(QString::fromUtf8(table.name), QString::fromUtf8(table.date), head,
+                                     QString::fromUtf8(table.columns), partner, goods, QString::fromUtf8(table.values)));
+        q.setParam("first", kFirstDay);
+        q.execSQL();
+    }
+    t.commit();
 }
 
 }  // namespace bench

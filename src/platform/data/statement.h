@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 #include <sqlite3.h>
@@ -40,6 +41,10 @@ private:
 
 // Parameter names are kept without their colon and in lower case.
 inline QString paramKey(const QString& name) {
+    const bool plain = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return !c.isSpace() && c != QLatin1Char(':') && c.toLower() == c;
+    });
+    if (plain) return name;  // already a key: no copy
     QString key = name.trimmed();
     if (key.startsWith(QLatin1Char(':'))) key.remove(0, 1);
     return key.toLower();
