@@ -4,6 +4,7 @@
 #include "browse/qlglcxxgdyform.h"
 #include "browse/browseopeners.h"
 #include "browse/djcxxgdyform.h"
+#include "browse/tdjxgform.h"
 #include "browse/xsddcxxgdyform.h"
 #include "masterfiles/addjhhrform.h"
 #include "masterfiles/ckszform.h"
@@ -43,6 +44,7 @@
 #include "queries/qlglzhcxopeners.h"
 #include "queries/cgzhcxform.h"
 #include "queries/tcgdhzhcxreportform.h"
+#include "queries/tfkdjreportform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/thwjcreportform.h"
 #include "queries/tskcxreportform.h"
@@ -221,6 +223,7 @@ WindowRegistry::WindowRegistry() {
     create<TkctjcxtjForm>(kctjcxtjForm);
     create<TdjcxxgdyForm>(djcxxgdyForm);
     create<TxsddcxxgdyForm>(xsddcxxgdyForm);
+    create<TdjxgForm>(djxgForm);
     create<TqlglcxxgdyForm>(qlglcxxgdyForm);
     create<TxsskreportForm>(xsskreportForm);
     create<TxszhcxForm>(xszhcxForm);
@@ -273,6 +276,7 @@ WindowRegistry::WindowRegistry() {
     create<TfkdjForm>(fkdjForm);
     create<TcgzhcxForm>(cgzhcxForm);
     create<TfkdjsinglecxForm>(fkdjsinglecxForm);
+    create<TfkdjreportForm>(fkdjreportForm);
     create<TcgdhzhcxreportForm>(cgdhzhcxreportForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);

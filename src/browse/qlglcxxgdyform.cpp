@@ -114,7 +114,7 @@ TqlglcxxgdyForm::TqlglcxxgdyForm(QWidget* parent) : ui::Form(parent) {
 
     Panel4 = framePanel(this, QRect(0, 196, 672, 203), ui::colors::green());
     DBGrid2 = new ui::DataGrid(Panel4);
-    DBGrid2->setGeometry(2, 2, 668, 199);
+    DBGrid2->setGeometry(2, 2, 668, 174);  // above the account line, until a kind hides it
     const auto accountLabel = [this](int x) {
         QLabel* l = label(QString(), Panel4, x, 178, 60);
         l->setAutoFillBackground(true);
@@ -206,6 +206,9 @@ void TqlglcxxgdyForm::LoadDocument(const MoneyBrowseKind& kind) {
         if (!kind.accountCaption().isEmpty()) Edit5->setText(find.fieldByName(kind.accountCaption()).asString());
         if (!kind.amountCaption().isEmpty())
             Edit6->setText(FormatFloat(QStringLiteral("0.00"), find.fieldByName(kind.amountCaption()).asFloat()));
+    } else {
+        // No row carries the number any more: nothing of an earlier document stays shown.
+        emptyHeader();
     }
 
     db::Query& lines = lineList(kind.id);

@@ -11,6 +11,8 @@
 #include "trade/txskdreportform.h"
 #include "trade/txsskreportform.h"
 
+#include <QStringList>
+
 namespace browse {
 
 namespace {
@@ -202,6 +204,45 @@ QList<GoodsBrowseKind> buildKinds() {
         d.lineListName = QStringLiteral("ADOQ_single%1").arg(QString::fromUtf8(suffixes[i]));
         if (!d.pickColumn.isEmpty()) d.pickListName = d.periodListName.chopped(2) + QStringLiteral("khmc");
     }
+
+    // The header columns a line added in the browser repeats, per kind, with the
+    // parameters named after their column's initials.
+    using A = AddedSource;
+    using Col = GoodsBrowseKind::AddedColumn;
+    const Col code{QStringLiteral("客户编号"), QStringLiteral("khbh"), A::HiddenValue, H::CustomerCode};
+    const Col name{QStringLiteral("客户名称"), QStringLiteral("khmc"), A::Edit5};
+    const Col seller{QStringLiteral("业务员"), QStringLiteral("ywy"), A::HiddenValue, H::Salesperson};
+    const Col buyer{QStringLiteral("采购员"), QStringLiteral("cgy"), A::HiddenValue, H::Salesperson};
+    const Col delivery{QStringLiteral("交货日期"), QStringLiteral("jhrq"), A::Edit6Date};
+    const Col store{QStringLiteral("仓库"), QStringLiteral("ck"), A::Edit6};
+    const Col handler{QStringLiteral("经手人"), QStringLiteral("jsr"), A::HiddenValue, H::Handler};
+    const Col transport{QStringLiteral("运输方式"), QStringLiteral("ysfs"), A::HiddenValue, H::TransportMode};
+    const Col issue{QStringLiteral("出库方式"), QStringLiteral("ckfs"), A::HiddenValue, H::IssueMode};
+    const Col address{QStringLiteral("收货地址"), QStringLiteral("shdz"), A::HiddenValue, H::ShipAddress};
+    const Col payment{QStringLiteral("付款方式"), QStringLiteral("fkfs"), A::HiddenValue, H::PaymentMode};
+    const struct {
+        int kind;
+        const char* dateParam;
+        QList<Col> columns;
+    } added[] = {
+        {1, "dhrq", {code, name, seller, delivery}},
+        {2, "xsrq", {code, name, seller, store, transport, issue, address, payment}},
+        {4, "rkrq", {code, name, store, handler}},
+        {5, "ckrq", {code, name, store, handler, transport, issue, address}},
+        {6, "tkrq", {code, name, store, handler}},
+        {7, "jhrq", {{QStringLiteral("借货人"), QStringLiteral("jhr"), A::Edit5}, store}},
+        {8, "hhrq", {{QStringLiteral("还货人"), QStringLiteral("hhr"), A::Edit5}, store}},
+        {9, "dkrq",
+         {{QStringLiteral("调出仓库"), QStringLiteral("dcck"), A::Edit5}, {QStringLiteral("调入仓库"), QStringLiteral("drck"), A::Edit6},
+          handler}},
+        {10, "pdrq", {store}},
+        {11, "dhrq", {code, name, buyer, delivery}},
+        {12, "rkrq", {code, name, store, buyer}},
+    };
+    for (const auto& a : added) {
+        k[a.kind - 1].dateParam = QString::fromUtf8(a.dateParam);
+        k[a.kind - 1].added = a.columns;
+    }
     return k;
 }
 
@@ -218,6 +259,39 @@ QString GoodsBrowseKind::lineListSql() const {
             .arg(table);
     return QStringLiteral("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] from [%1] where [凭证号]=:pzh")
         .arg(table);
+}
+
+QString GoodsBrowseKind::insertLineSql() const {
+    if (!correctable()) return {};
+    QStringList columns{QStringLiteral("序号"), dateColumn, QStringLiteral("凭证号"), QStringLiteral("原凭证号")};
+    QStringList params{QStringLiteral("xh"), dateParam, QStringLiteral("pzh"), QStringLiteral("ypzh")};
+    for (const AddedColumn& a : added) {
+        columns << a.column;
+        params << a.param;
+    }
+    columns << QStringList{QStringLiteral("商品编号"), QStringLiteral("商品类型"), QStringLiteral("商品名称"), QStringLiteral("商品型号"),
+                           QStringLiteral("单位"),     QStringLiteral("数量"),     QStringLiteral("单价"),     QStringLiteral("金额"),
+                           QStringLiteral("备注")};
+    params << QStringList{QStringLiteral("spbh"), QStringLiteral("splx"), QStringLiteral("spmc"), QStringLiteral("spxh"),
+                          QStringLiteral("dw"),   QStringLiteral("sl"),   QStringLiteral("dj"),   QStringLiteral("je"),
+                          QStringLiteral("bz")};
+    return QStringLiteral("insert into [%1] ([%2]) values(:%3)")
+        .arg(table, columns.join(QStringLiteral("],[")), params.join(QStringLiteral(",:")));
+}
+
+QString GoodsBrowseKind::updateLineSql() const {
+    if (!correctable()) return {};
+    return QStringLiteral("update [%1] set [数量]=:sl,[单价]=:dj,[金额]=:je where [序号]=:xh and [凭证号]=:pzh").arg(table);
+}
+
+QString GoodsBrowseKind::deleteLineSql() const {
+    if (!correctable()) return {};
+    return QStringLiteral("delete from [%1] where [序号]=:xh and [凭证号]=:pzh").arg(table);
+}
+
+QString GoodsBrowseKind::voidSql() const {
+    if (!correctable()) return {};
+    return QStringLiteral("delete from [%1] where [凭证号]=:pzh").arg(table);
 }
 
 QString GoodsBrowseKind::pickListSql() const {

@@ -14,6 +14,10 @@ namespace browse {
 // A header value the load keeps for later use (adding lines, printing).
 enum class Hidden { CustomerCode, Salesperson, TransportMode, IssueMode, ShipAddress, PaymentMode, Handler };
 
+// Where a header column of a line added in the browser takes its value from: a hidden
+// header value, or one of the two header boxes of the loaded document.
+enum class AddedSource { HiddenValue, Edit5, Edit6, Edit6Date };
+
 // Where a printed value label takes its text from.
 enum class PrintSource { Date, Voucher, OriginalVoucher, Edit5, Edit6, Operator, Handler, ShipAddress, Salesperson };
 
@@ -33,6 +37,15 @@ struct GoodsBrowseKind {
         Hidden field;
     };
     QList<HiddenValue> hidden;
+    // The header columns an added line repeats, between [原凭证号] and [商品编号], in order.
+    struct AddedColumn {
+        QString column;
+        QString param;            // the statement's parameter, without ':'
+        AddedSource source;
+        Hidden field = Hidden::CustomerCode;  // for AddedSource::HiddenValue
+    };
+    QList<AddedColumn> added;
+    QString dateParam;            // the date column's parameter in the insert
     bool sortLinesByNo = false;   // lines shown by ascending [序号]
     bool collection = false;      // the sales collection: view and print only, received amounts
     QString label8, label10;      // captions over Edit6 and Edit5; an empty label10 hides Edit5
@@ -52,6 +65,12 @@ struct GoodsBrowseKind {
     QString periodListSql() const;   // select distinct ... where [date]>=:sBeginTime and [date]<=:sEndTime
     QString lineListSql() const;     // the lines, parameter :pzh
     QString pickListSql() const;     // the distinct partners of the period; empty when none
+    // The corrections of a stored document (none for the collection).
+    bool correctable() const { return !collection; }
+    QString insertLineSql() const;   // one added line, the columns of added between the common ones
+    QString updateLineSql() const;   // quantity, price and amount of line :xh of voucher :pzh
+    QString deleteLineSql() const;   // line :xh of voucher :pzh
+    QString voidSql() const;         // every row of voucher :pzh
     QList<int> periodListWidths() const;
     QList<int> lineListWidths() const;
 };

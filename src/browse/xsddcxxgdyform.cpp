@@ -1,10 +1,14 @@
 #include "browse/xsddcxxgdyform.h"
 
+#include "browse/tdjxgform.h"
 #include "common/format.h"
+#include "common/rounding.h"
 #include "data/error.h"
+#include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
 #include "masterfiles/goodscascade.h"
 #include "masterfiles/goodslookup.h"
+#include "masterfiles/numberfield.h"
 #include "masterfiles/thpdaform.h"
 #include "os/clock.h"
 #include "report/reportform.h"
@@ -16,6 +20,7 @@
 #include "ui/messagebox.h"
 #include "ui/panel.h"
 #include "ui/sumcolumns.h"
+#include "ui/togglepanel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -136,21 +141,27 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
 
     // The header strip of the loaded document.
     Panel3 = panel(this, QStringLiteral("Panel3"), {4, 198, 756, 30});
-    auto header = [this](const QString& caption, const QString& name, int x, int w, QLabel** labelOut = nullptr) {
-        QLabel* l = label(caption, Panel3, x, 5, 58);
+    // Each caption as wide as it prints, its field right after it; the number fields
+    // hold a whole voucher number.
+    int headerX = 2;
+    auto header = [this, &headerX](const QString& caption, const QString& name, int w, QLabel** labelOut = nullptr) {
+        QLabel* l = label(caption, Panel3, headerX, 5);
+        l->resize(l->fontMetrics().horizontalAdvance(caption) + 4, l->height());
         if (labelOut) *labelOut = l;
-        QLineEdit* e = edit(Panel3, name, x + 60, 5, w, true);
+        QLineEdit* e = edit(Panel3, name, headerX + l->width(), 5, w, true);
+        headerX = e->x() + e->width() + 3;
         QPalette p = e->palette();
         p.setColor(QPalette::Base, QColor(240, 251, 255));
         p.setColor(QPalette::Text, ui::colors::green());
         e->setPalette(p);
         return e;
     };
-    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 2, 80);
-    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 145, 100);
-    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 308, 80);
-    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 451, 110, &Label10);
-    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 624, 70, &Label8);
+    Edit14 = header(QStringLiteral("日期"), QStringLiteral("Edit14"), 80);
+    Edit3 = header(QStringLiteral("凭证号"), QStringLiteral("Edit3"), 112);
+    Edit4 = header(QStringLiteral("原凭证号"), QStringLiteral("Edit4"), 112);
+    Edit5 = header(QStringLiteral("客户／部门"), QStringLiteral("Edit5"), 110, &Label10);
+    Edit6 = header(QStringLiteral("仓库名称"), QStringLiteral("Edit6"), 0, &Label8);
+    Edit6->resize(Panel3->width() - 2 - Edit6->x(), Edit6->height());
     Label8->setObjectName(QStringLiteral("Label8"));
     Label10->setObjectName(QStringLiteral("Label10"));
 
@@ -180,37 +191,42 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
         e->setPalette(p);
     }
 
-    // The line actions: present, not offered by this window.
-    Panel7 = panel(this, QStringLiteral("Panel7"), {716, 240, 44, 50}, QStringLiteral("修改\n数据"));
-    Panel8 = panel(this, QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
-    Panel9 = panel(this, QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
-    for (ui::Panel* p : {Panel7, Panel8, Panel9}) p->setEnabled(false);
+    // The line actions: a click anywhere on a panel (its caption too) runs it.
+    auto action = [this](const QString& name, const QRect& rect, const QString& text) {
+        auto* p = new ui::TogglePanel(text, this);
+        p->setObjectName(name);
+        p->setGeometry(rect);
+        return p;
+    };
+    Panel7 = action(QStringLiteral("Panel7"), {716, 240, 44, 50}, QStringLiteral("修改\n数据"));
+    Panel8 = action(QStringLiteral("Panel8"), {716, 298, 44, 50}, QStringLiteral("删除\n数据"));
+    Panel9 = action(QStringLiteral("Panel9"), {716, 356, 44, 50}, QStringLiteral("此单\n作废"));
 
-    // The add-line row, in view only in the modification state.
+    // The add-line row, in view only in the modification state; each caption as wide
+    // as the field under it.
     Panel6 = panel(this, QStringLiteral("Panel6"), {4, 450, 756, 64});
-    label(QStringLiteral("商品编号"), Panel6, 5, 5);
+    label(QStringLiteral("商品编号"), Panel6, 5, 5, 80);
     Edit10 = edit(Panel6, QStringLiteral("Edit10"), 5, 30, 80);
     SpeedButton1 = new QToolButton(Panel6);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("快速查找"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(86, 30, 21, 21);
-    label(QStringLiteral("商品类型"), Panel6, 110, 5);
+    label(QStringLiteral("商品类型"), Panel6, 110, 5, 100);
     ComboBox2 = combo(Panel6, QStringLiteral("ComboBox2"), 110, 30, 100);
-    label(QStringLiteral("商品名称"), Panel6, 214, 5);
+    label(QStringLiteral("商品名称"), Panel6, 214, 5, 110);
     ComboBox3 = combo(Panel6, QStringLiteral("ComboBox3"), 214, 30, 110);
-    label(QStringLiteral("商品型号"), Panel6, 328, 5);
+    label(QStringLiteral("商品型号"), Panel6, 328, 5, 100);
     ComboBox4 = combo(Panel6, QStringLiteral("ComboBox4"), 328, 30, 100);
-    label(QStringLiteral("单位"), Panel6, 432, 5);
+    label(QStringLiteral("单位"), Panel6, 432, 5, 50);
     Edit11 = edit(Panel6, QStringLiteral("Edit11"), 432, 30, 50);
-    label(QStringLiteral("数量"), Panel6, 486, 5);
+    label(QStringLiteral("数量"), Panel6, 486, 5, 70);
     Edit12 = edit(Panel6, QStringLiteral("Edit12"), 486, 30, 70);
-    label(QStringLiteral("单价"), Panel6, 560, 5);
+    label(QStringLiteral("单价"), Panel6, 560, 5, 80);
     Edit13 = edit(Panel6, QStringLiteral("Edit13"), 560, 30, 80);
     BitBtn4 = new QPushButton(QStringLiteral("增加"), Panel6);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(660, 26, 80, 28);
-    BitBtn4->setEnabled(false);
 
     // FormCreate.
     FDocKind = 0;
@@ -227,6 +243,11 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     connect(RadioButton2, &QRadioButton::pressed, this, [this] { RadioButton2MouseDown(); });
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, guarded([this] { BitBtn4Click(); }));
+    connect(Panel7, &ui::TogglePanel::clicked, this, guarded([this] { Panel7Click(); }));
+    connect(DBGrid2, &QTableView::doubleClicked, this, guarded([this] { DBGrid2DblClick(); }));
+    connect(Panel8, &ui::TogglePanel::clicked, this, guarded([this] { Panel8Click(); }));
+    connect(Panel9, &ui::TogglePanel::clicked, this, guarded([this] { Panel9Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(Edit10, &QLineEdit::textChanged, this, guarded([this] { Edit10Change(); }));
     connect(ComboBox2, &DropDownComboBox::dropDown, this, guarded([this] { FillGoodsTypeList(ComboBox2); }));
@@ -293,6 +314,10 @@ void TxsddcxxgdyForm::RadioButton1MouseDown() { showState(false); }
 
 void TxsddcxxgdyForm::RadioButton2MouseDown() {
     showState(true);
+    clearAddRow();
+}
+
+void TxsddcxxgdyForm::clearAddRow() {
     for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
     for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
 }
@@ -330,8 +355,7 @@ void TxsddcxxgdyForm::OpenKind(const browse::GoodsBrowseButton& button, bool sho
         ui::setComboText(ComboBox1, {});
         clearHeader();
         Edit7->setText(LoginForm ? LoginForm->FOperatorName : QString());
-        for (QLineEdit* e : {Edit10, Edit11, Edit12, Edit13}) e->clear();
-        for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4}) ui::setComboText(c, {});
+        clearAddRow();
         showState(false);
     }
     setWindowTitle(button.title);
@@ -376,11 +400,21 @@ void TxsddcxxgdyForm::LoadDocument() {
         Edit6->setText(k->extraIsDate ? dayText(extra.asDate()) : extra.asString());
         if (!k->partnerLookupColumn.isEmpty()) Edit5->setText(lookup.fieldByName(k->partnerLookupColumn).asString());
         for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field) = lookup.fieldByName(h.column).asString();
+    } else {
+        // No row carries the voucher any more (its lines were all deleted): nothing of an
+        // earlier document may stay in the header, or a line added now would mix the two.
+        clearHeader();
+        for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field).clear();
     }
+    ReloadLines();
+}
 
+void TxsddcxxgdyForm::ReloadLines() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
     db::Query& lines = lineList(k->kind);
     lines.close();
-    lines.setParam(QStringLiteral("pzh"), voucher);
+    lines.setParam(QStringLiteral("pzh"), Edit3->text().trimmed());
     lines.setSort(k->sortLinesByNo ? QStringLiteral("[序号]") : QString());
     lines.open();
     DBGrid2->setQuery(&lines);
@@ -389,6 +423,7 @@ void TxsddcxxgdyForm::LoadDocument() {
         ui::SumColumns(lines, {{QStringLiteral("已收金额"), Edit9}});
     else
         ui::SumColumns(lines, {{QStringLiteral("数量"), Edit8}, {QStringLiteral("金额"), Edit9}});
+    lines.first();
 }
 
 db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
@@ -407,21 +442,25 @@ db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
     return filter;
 }
 
+void TxsddcxxgdyForm::reopenPeriodList(const GoodsBrowseKind& kind) {
+    db::Query& list = periodList(kind.kind);
+    list.close();
+    list.setFiltered(false);
+    list.setFilter({});
+    const db::Filter filter = listFilter(kind);
+    list.setFilter(filter);
+    list.setFiltered(!filter.isEmpty());
+    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
+    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
+    list.open();
+    list.setSort(QStringLiteral("[凭证号]"));
+    ui::LayoutGrid(DBGrid1, {}, kind.periodListWidths());
+}
+
 void TxsddcxxgdyForm::DateEdit1Change() {
     const GoodsBrowseKind* k = kind();
     if (k) {
-        db::Query& list = periodList(k->kind);
-        list.close();
-        list.setFiltered(false);
-        list.setFilter({});
-        const db::Filter filter = listFilter(*k);
-        list.setFilter(filter);
-        list.setFiltered(!filter.isEmpty());
-        list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-        list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-        list.open();
-        list.setSort(QStringLiteral("[凭证号]"));
-        ui::LayoutGrid(DBGrid1, {}, k->periodListWidths());
+        reopenPeriodList(*k);
         lineList(k->kind).close();
     }
     clearHeader();
@@ -527,4 +566,172 @@ void TxsddcxxgdyForm::ComboBox4Change() {
     Edit10->setText(goods->code);
     Edit11->setText(goods->unit);
     Edit13->setText(FormatFloat(QStringLiteral("0.0000"), goods->salesPrice));
+}
+
+bool TxsddcxxgdyForm::hasCurrentLine(const GoodsBrowseKind* kind) {
+    if (!kind || !kind->correctable()) return false;
+    const db::Query& lines = lineList(kind->kind);
+    return lines.isOpen() && !lines.isEmpty() && lines.currentRow() >= 0;
+}
+
+namespace {
+
+// A header box's day, written as the tables hold dates; the box shows it as "yyyy-mm-dd".
+std::optional<QString> readDay(QLineEdit* box, const QString& name) {
+    const QDate day = QDate::fromString(box->text().trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) {
+        ui::ShowError(name + QStringLiteral("不是有效的日期（yyyy-mm-dd）！"));
+        return std::nullopt;
+    }
+    return dayText(day);
+}
+
+}  // namespace
+
+std::optional<QVariantMap> TxsddcxxgdyForm::addedLine(const GoodsBrowseKind& kind) {
+    // Required, in this order; the first empty one is named and focused.
+    struct Required {
+        QWidget* field;
+        QString text;
+        const char* message;
+    };
+    QList<Required> required = {
+        {Edit12, Edit12->text(), "数量不能为空！"},
+        {Edit13, Edit13->text(), "单价不能为空！"},
+        {ComboBox2, ComboBox2->currentText(), "商品类型不能为空！"},
+        {ComboBox3, ComboBox3->currentText(), "商品名称不能为空！"},
+        {Edit14, Edit14->text(), "日期不能为空！"},
+        {Edit3, Edit3->text(), "凭证号不能为空！"},
+    };
+    if (!kind.label10.isEmpty()) required.append({Edit5, Edit5->text(), "客户名称不能为空！"});  // the stocktake has no partner
+    for (const Required& r : required) {
+        if (!r.text.trimmed().isEmpty()) continue;
+        ui::ShowError(QString::fromUtf8(r.message));
+        r.field->setFocus();
+        return std::nullopt;
+    }
+    for (QLineEdit* e : {Edit12, Edit13})
+        if (e->text().trimmed() == QLatin1String("-")) e->setText(QStringLiteral("0"));
+
+    // Every typed value is converted before anything is written.
+    const std::optional<double> quantity = ReadNumberField(Edit12, QStringLiteral("数量"));
+    if (!quantity) return std::nullopt;
+    const std::optional<double> price = ReadNumberField(Edit13, QStringLiteral("单价"));
+    if (!price) return std::nullopt;
+    const std::optional<QString> date = readDay(Edit14, QStringLiteral("日期"));
+    if (!date) return std::nullopt;
+
+    QVariantMap v;
+    v.insert(kind.dateParam, *date);
+    v.insert(QStringLiteral("pzh"), Edit3->text().trimmed());
+    v.insert(QStringLiteral("ypzh"), Edit4->text().trimmed());
+    for (const GoodsBrowseKind::AddedColumn& a : kind.added) {
+        switch (a.source) {
+            case browse::AddedSource::HiddenValue: v.insert(a.param, hiddenField(a.field)); break;
+            case browse::AddedSource::Edit5: v.insert(a.param, Edit5->text().trimmed()); break;
+            case browse::AddedSource::Edit6: v.insert(a.param, Edit6->text().trimmed()); break;
+            case browse::AddedSource::Edit6Date: {
+                const std::optional<QString> day = readDay(Edit6, kind.label8);
+                if (!day) return std::nullopt;
+                v.insert(a.param, *day);
+                break;
+            }
+        }
+    }
+    v.insert(QStringLiteral("spbh"), Edit10->text().trimmed());
+    v.insert(QStringLiteral("splx"), ComboBox2->currentText().trimmed());
+    v.insert(QStringLiteral("spmc"), ComboBox3->currentText().trimmed());
+    v.insert(QStringLiteral("spxh"), ComboBox4->currentText().trimmed());
+    v.insert(QStringLiteral("dw"), Edit11->text().trimmed());
+    v.insert(QStringLiteral("sl"), RoundDecimals(*quantity, 2));
+    v.insert(QStringLiteral("dj"), RoundDecimals(*price, 2));
+    // From the two typed numbers, not from the rounded ones.
+    v.insert(QStringLiteral("je"), RoundDecimals(*price * *quantity, 2));
+    v.insert(QStringLiteral("bz"), QString(QLatin1String("")));
+    return v;
+}
+
+void TxsddcxxgdyForm::BitBtn4Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
+    const std::optional<QVariantMap> values = addedLine(*k);
+    if (!values) return;
+    if (k->correctable()) {
+        const db::Query& lines = lineList(k->kind);
+        const int next = lines.isOpen() ? lines.recordCount() + 1 : 1;
+        try {
+            db::Transaction transaction;
+            db::Query insert(k->insertLineSql());
+            insert.setParam(QStringLiteral("xh"), next);
+            for (auto it = values->begin(); it != values->end(); ++it) insert.setParam(it.key(), it.value());
+            insert.execSQL();
+            transaction.commit();
+        } catch (const db::Error& e) {
+            ui::ShowError(e.message());  // nothing written; the row keeps what was typed
+            return;
+        }
+        FNextLineNo = next;
+        ReloadLines();
+    }
+    clearAddRow();
+}
+
+void TxsddcxxgdyForm::Panel7Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k) || !djxgForm) return;
+    djxgForm->FBrowser = this;
+    djxgForm->ShowLine(k->kind, Edit3->text().trimmed(), lineList(k->kind));
+    djxgForm->ShowModal();
+}
+
+void TxsddcxxgdyForm::Panel8Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k)) return;
+    if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return;
+    db::Query& lines = lineList(k->kind);
+    const QString voucher = Edit3->text().trimmed();
+    const qlonglong lineNo = lines.fieldByName(QStringLiteral("序号")).asInteger();
+    try {
+        db::Transaction transaction;
+        db::Query remove(k->deleteLineSql());
+        remove.setParam(QStringLiteral("xh"), lineNo);
+        remove.setParam(QStringLiteral("pzh"), voucher);
+        remove.execSQL();
+        // The remaining lines numbered 1, 2, 3, ... in the order of their numbers, every
+        // row written; the row id tells apart lines that carry the same number.
+        db::Query rows(QStringLiteral("select rowid from [%1] where [凭证号]=:pzh order by [序号],rowid").arg(k->table));
+        rows.setParam(QStringLiteral("pzh"), voucher);
+        rows.open();
+        db::Query renumber(QStringLiteral("update [%1] set [序号]=:xh where rowid=:id").arg(k->table));
+        int no = 0;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            renumber.setParam(QStringLiteral("xh"), ++no);
+            renumber.setParam(QStringLiteral("id"), rows.field(0).asInteger());
+            renumber.execSQL();
+        }
+        transaction.commit();
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+    }
+    ReloadLines();  // the document as stored, after the deletion or without it
+}
+
+void TxsddcxxgdyForm::Panel9Click() {
+    const GoodsBrowseKind* k = kind();
+    if (!hasCurrentLine(k)) return;
+    if (!ui::Confirm(QStringLiteral("您确定该单据作废吗？"), QStringLiteral("作废"))) return;
+    try {
+        db::Transaction transaction;
+        db::Query remove(k->voidSql());
+        remove.setParam(QStringLiteral("pzh"), Edit3->text().trimmed());
+        remove.execSQL();
+        transaction.commit();
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+        ReloadLines();
+        return;
+    }
+    lineList(k->kind).close();
+    reopenPeriodList(*k);
+    clearHeader();
 }

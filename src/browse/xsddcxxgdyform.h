@@ -5,6 +5,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+
+#include <QVariantMap>
 
 class DropDownComboBox;
 class QLabel;
@@ -16,11 +19,15 @@ namespace ui {
 class DataGrid;
 class DateEdit;
 class Panel;
+class TogglePanel;
 }
 
 // The goods-document browser: lists the stored documents of one of twelve kinds for a
-// period, shows one with its lines and totals, and reprints it on the kind's layout.
-// The selector's buttons prepare it (OpenKind); corrections of lines are not offered here.
+// period, shows one with its lines and totals, reprints it on the kind's layout, and
+// corrects it: a line added, modified or deleted, the whole document voided. Corrections
+// change the document's own rows only, each in one transaction; the stock ledger, the
+// current stock and the balances stay as they are. The selector's buttons prepare it
+// (OpenKind).
 class TxsddcxxgdyForm : public ui::Form {
     Q_OBJECT
 public:
@@ -49,6 +56,14 @@ public:
     void SpeedButton1Click();  // 快速查找
     void Edit10Change();
     void ComboBox4Change();
+    void BitBtn4Click();       // 增加: the line-entry row as a new line of the loaded document
+    void Panel7Click();        // 修改数据: the line-modification dialog on the current line
+    void DBGrid2DblClick() { Panel7Click(); }
+    void Panel8Click();        // 删除数据: the current line, the others numbered 1, 2, 3, ... again
+    void Panel9Click();        // 此单作废: every row of the loaded document
+
+    // The loaded document's lines read again and laid out, and the totals recomputed.
+    void ReloadLines();
 
     // The kind's data sets.
     db::Query& periodList(int kind);
@@ -57,7 +72,8 @@ public:
     const browse::GoodsBrowseKind* kind() const { return browse::GoodsBrowseKindOf(FDocKind); }
 
     // Controls.
-    ui::Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9;
+    ui::Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6;
+    ui::TogglePanel *Panel7, *Panel8, *Panel9;
     ui::DataGrid* DBGrid1;  // period list (DS_djcx)
     ui::DataGrid* DBGrid2;  // line list (DS_singledd)
     QLabel *Label5, *Label8, *Label10, *Label13;
@@ -83,6 +99,14 @@ private:
     QString& hiddenField(browse::Hidden field);
     QString printValue(browse::PrintSource source, bool trimmed) const;
     void clearHeader();
+    void clearAddRow();
+    // The period list read again for the date fields, the filter fields in force,
+    // sorted by voucher number.
+    void reopenPeriodList(const browse::GoodsBrowseKind& kind);
+    // The kind takes corrections and its line list shows a line.
+    bool hasCurrentLine(const browse::GoodsBrowseKind* kind);
+    // The values of a line to add, read and checked; nothing when a field is refused.
+    std::optional<QVariantMap> addedLine(const browse::GoodsBrowseKind& kind);
     void setKindLooks(const browse::GoodsBrowseKind& kind, const browse::GoodsBrowseButton& button);
     void showState(bool modify);
     // The period-list filter of the three filter fields, for the current kind.

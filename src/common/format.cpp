@@ -1,5 +1,7 @@
 #include "common/format.h"
 
+#include "common/rounding.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -47,4 +49,13 @@ QString FormatFloat(const QString& pattern, double value) {
     // A value that rounds to zero has no sign.
     if (value < 0 && !zero) text.prepend(QLatin1Char('-'));
     return text;
+}
+
+QString FormatFloatExact(const QString& pattern, double value) {
+    // The value as read to 15 significant digits, so that 0.1 + 0.2 still counts as 0.30.
+    const QString digits = QString::number(value, 'g', 15);
+    const double read = digits.toDouble();
+    const int decimals = FormatFloatDecimals(pattern);
+    if (decimals >= 0 && RoundDecimals(read, decimals) != read) return digits;
+    return FormatFloat(pattern, value);
 }

@@ -11,3 +11,8 @@ QString FormatFloat(const QString& pattern, double value);
 
 // The number of decimals of such a pattern, or -1 when it is not one.
 int FormatFloatDecimals(const QString& pattern);
+
+// The pattern's text of a value that has no more decimals than the pattern shows;
+// a value with more is shown with all its digits, so that what is shown (and typed
+// back unchanged) is the value itself, not its rounding.
+QString FormatFloatExact(const QString& pattern, double value);

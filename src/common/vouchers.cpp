@@ -2,6 +2,8 @@
 
 #include "data/query.h"
 
+#include <QRegularExpression>
+
 const QList<VoucherKind>& VoucherKinds() {
     static const QList<VoucherKind> kinds = {
         {"DD", "销售订单", "凭证号", "订货日期", "dhrq"},   {"XS", "销售开单", "凭证号", "销售日期", "xsrq"},
@@ -22,6 +24,20 @@ const VoucherKind* FindVoucherKind(const QString& prefix) {
     for (const VoucherKind& kind : VoucherKinds())
         if (kind.prefix == prefix) return &kind;
     return nullptr;
+}
+
+bool IsVoucherNoColumn(const QString& column) {
+    static const QRegularExpression voucher(QStringLiteral("凭证号|单据编号|单号$"));
+    return column.contains(voucher);
+}
+
+const QStringList& WidestVoucherNos() {
+    static const QStringList numbers = [] {
+        QStringList list;
+        for (const VoucherKind& kind : VoucherKinds()) list << kind.prefix + QStringLiteral("261226-00001");
+        return list;
+    }();
+    return numbers;
 }
 
 QString VoucherQuerySql(const VoucherKind& kind) {

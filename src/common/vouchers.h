@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A document kind's voucher numbering: prefix, table, number column and date column.
 struct VoucherKind {
@@ -15,6 +16,12 @@ struct VoucherKind {
 // The nineteen kinds, in the order of the document menu.
 const QList<VoucherKind>& VoucherKinds();
 const VoucherKind* FindVoucherKind(const QString& prefix);
+
+// Whether a column holds voucher numbers: 凭证号, 原凭证号, 单据编号, 销售单号 and the like.
+bool IsVoucherNoColumn(const QString& column);
+// One number of each kind at its widest (day 261226, count 00001): the texts a field
+// showing voucher numbers is sized for.
+const QStringList& WidestVoucherNos();
 
 // The number proposed for a new document of the kind and date: prefix + yymmdd + "-"
 // + the day's next five-digit sequence after the highest stored one (text order), for

@@ -16,7 +16,8 @@ public:
     db::Query ADODS_cksz{QStringLiteral("select [仓库编号],[仓库名称] from [仓库设置]")};
 
     void BitBtn1Click();
-    void BitBtn2Click() { ConfirmDelete(ADODS_cksz); }
+    // A warehouse that holds stock is refused; any other goes through ConfirmDelete.
+    void BitBtn2Click();
     void BitBtn3Click() { ExitList(); }
 };
 

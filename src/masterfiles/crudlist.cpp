@@ -154,6 +154,7 @@ bool CrudEntryDialog::Save() {
         list->dataSet()->close();
         {
             db::Transaction transaction;
+            if (FAddMode == 0) BeforeUpdate();
             db::Query write(WriteSql());
             for (const EntryField& f : spec.fields) write.setParam(f.param, ParamValue(f, controlText(f.control)));
             write.setParam(QStringLiteral("bh"), FEditId);

@@ -137,6 +137,8 @@ protected:
     virtual QString WriteSql() const;
     // Further rows written with an added row, inside its transaction.
     virtual void AfterInsert() {}
+    // Rows written before a modified row is, inside its transaction.
+    virtual void BeforeUpdate() {}
 
     // Lays the fields out under their captions (columns pairs of caption and field per
     // row), the save and cancel buttons below; save runs Save(), cancel and Escape close.

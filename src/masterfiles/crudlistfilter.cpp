@@ -26,8 +26,7 @@ std::optional<db::Filter> BuildConditionFilter(const std::vector<Condition>& con
                                      : c.comparison[1]->isChecked() ? db::CompareOp::Equal
                                                                     : db::CompareOp::Less;
             // Compared as a number; kept as typed where it reads as one, as the filter text shows it.
-            bool plain = false;
-            value.toDouble(&plain);
+            const bool plain = ui::TypedNumber(value).has_value();
             filter.where(c.column, op, plain ? QVariant(value) : QVariant(QString::number(*number)));
         } else if (match == TextMatch::Fuzzy) {
             filter.like(c.column, value, db::LikeMode::Contains);

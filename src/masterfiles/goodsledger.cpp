@@ -61,3 +61,11 @@ int UpdateCurrentStockPrices(const GoodsTriple& goods, double purchasePrice, dou
     bindGoods(update, goods);
     return update.execSQL();
 }
+
+bool WarehouseHoldsStock(const QString& warehouse) {
+    db::Query q(QStringLiteral(
+        "select 1 from [仓库清单] where [存放仓库]=:cfck and ([期初库存]<>0 or [库存数量]<>0) limit 1"));
+    q.setParam(QStringLiteral("cfck"), warehouse);
+    q.open();
+    return !q.isEmpty();
+}

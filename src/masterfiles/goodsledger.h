@@ -42,3 +42,7 @@ void ShiftOpeningStock(const OpeningStockEntry& entry, OpeningShift shift);
 // every warehouse. The ledger rows keep the prices they were created with. Returns the
 // rows changed.
 int UpdateCurrentStockPrices(const GoodsTriple& goods, double purchasePrice, double salesPrice);
+
+// Whether any ledger row of the warehouse holds stock (a non-zero opening or closing):
+// such a warehouse is kept, since the all-warehouse journals would lose its stock.
+bool WarehouseHoldsStock(const QString& warehouse);

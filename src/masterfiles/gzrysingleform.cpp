@@ -86,3 +86,14 @@ void TgzrysingleForm::AfterInsert() {
     }
     ADOQ_template.close();
 }
+
+void TgzrysingleForm::BeforeUpdate() {
+    // A missing right refuses, so rights left under the old name would lock the
+    // renamed operator out of everything.
+    db::Query rename(QStringLiteral(
+        "update [工作人员操作权限] set [工作人员]=:zyxm "
+        "where [工作人员]=(select [职员姓名] from [工作人员] where [编号]=:bh)"));
+    rename.setParam(QStringLiteral("zyxm"), Edit1->text().trimmed());
+    rename.setParam(QStringLiteral("bh"), FEditId);
+    rename.execSQL();
+}

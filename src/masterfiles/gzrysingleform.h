@@ -29,6 +29,8 @@ protected:
     QVariant ParamValue(const EntryField& field, const QString& text) const override;
     QString WriteSql() const override;
     void AfterInsert() override;
+    // The rights rows follow the staff member's name.
+    void BeforeUpdate() override;
 };
 
 extern TgzrysingleForm* gzrysingleForm;

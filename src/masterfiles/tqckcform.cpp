@@ -66,7 +66,9 @@ void TqckcForm::BitBtn2Click() {
     dialog->Edit3->setText(text("仓库编号"));
     ui::setComboText(dialog->ComboBox4, text("存放仓库"));
     const double quantity = ADODS_qckc.fieldByName(QStringLiteral("期初库存")).asFloat();
-    dialog->Edit4->setText(quantity == 0 ? QString() : FormatFloat(QStringLiteral("0.00"), quantity));
+    // The stored value exactly: a quantity stored with more decimals is not shown rounded,
+    // so confirming the dialog unchanged does not move the stock.
+    dialog->Edit4->setText(quantity == 0 ? QString() : FormatFloatExact(QStringLiteral("0.00"), quantity));
     dialog->setWindowTitle(QStringLiteral("期初库存修改"));
     // Only the quantity can change.
     dialog->SetIdentityEnabled(false);

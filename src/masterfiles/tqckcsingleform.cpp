@@ -1,5 +1,6 @@
 #include "masterfiles/tqckcsingleform.h"
 
+#include "common/rounding.h"
 #include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
 #include "masterfiles/goodscascade.h"
@@ -194,7 +195,8 @@ void TqckcsingleForm::BitBtn1Click() {
         if (quantityText.isEmpty() || quantityText == QStringLiteral("-")) Edit4->setText(QStringLiteral("0"));
         const std::optional<double> quantity = ReadNumberField(Edit4, QStringLiteral("期初库存"));
         if (!quantity) return;
-        entry.quantity = *quantity;
+        // Rounded like every other stored quantity, so the ledger it shifts stays in cents.
+        entry.quantity = RoundDecimals(*quantity, 2);
 
         list->ADODS_qckc.close();
         // The row and its shift of the ledger are one change.

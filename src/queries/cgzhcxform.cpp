@@ -1,6 +1,8 @@
 #include "queries/cgzhcxform.h"
 
+#include "queries/fkdjsinglecxform.h"
 #include "queries/tcgdhzhcxreportform.h"
+#include "queries/tfkdjreportform.h"
 #include "queries/thwjcreportform.h"
 #include "ui/datagrid.h"
 #include "ui/togglepanel.h"
@@ -30,8 +32,6 @@ TcgzhcxForm::TcgzhcxForm(QWidget* parent)
     Panel3 = tabPanel(2);
     Panel4 = tabPanel(3);
     Panel5 = tabPanel(4);
-    // The payment conditions have no dialog yet: the tab is shown but cannot be chosen.
-    Panel5->setEnabled(false);
     FCurrentTab = 0;  // no tab chosen until the first opening
     DBGrid1->setQuery(&ADOQ_hprkcx);
 }
@@ -42,9 +42,23 @@ db::Query* TcgzhcxForm::listOfTab(int tab) const {
     return tab >= 1 && tab <= 4 ? lists[tab - 1] : nullptr;
 }
 
+CombinedQueryForm::TotalFields TcgzhcxForm::totalFieldsOfTab(int tab) const {
+    // A payment has no quantity: its total stays 0.
+    if (tab == 4) return {QString(), QStringLiteral("付款金额")};
+    return CombinedQueryForm::totalFieldsOfTab(tab);
+}
+
 void TcgzhcxForm::BitBtn1Click() {
-    if (FCurrentTab < 1 || FCurrentTab > 3) return;
-    CombinedQueryForm::BitBtn1Click();
+    if (FCurrentTab < 1) return;
+    if (FCurrentTab <= 3) {
+        CombinedQueryForm::BitBtn1Click();
+        return;
+    }
+    if (!fkdjsinglecxForm) return;
+    fkdjsinglecxForm->setTarget({&ADOQ_cgfkcx, DBGrid1, Edit1, Edit2});
+    fkdjsinglecxForm->PreparePaymentConditionForm();
+    fkdjsinglecxForm->ShowModal();
+    ShowTotals();
 }
 
 void TcgzhcxForm::BitBtn2Click() {
@@ -64,6 +78,9 @@ void TcgzhcxForm::BitBtn2Click() {
                                                        QStringLiteral("客户名称"), QStringLiteral("仓库名称")},
                                      &ADOQ_hprkcx);
             break;
-        default: break;  // no tab chosen; the payment tab is not available
+        case 4:
+            if (fkdjreportForm) report::PrintWithTitle(*fkdjreportForm, QStringLiteral("付款登记单"), {}, &ADOQ_cgfkcx);
+            break;
+        default: break;  // no tab chosen
     }
 }

@@ -6,8 +6,8 @@ namespace ui {
 class TogglePanel;
 }
 
-// 采购数据综合查询: purchase orders, purchase receipts and goods receipts under combined
-// conditions. The payment tab waits for its own condition dialog and is shown disabled.
+// 采购数据综合查询: purchase orders, purchase receipts and goods receipts under the shared
+// combined conditions, and payments under the payment conditions of their own dialog.
 class TcgzhcxForm : public CombinedQueryForm {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
     db::Query ADOQ_cgfkcx;
 
     db::Query* listOfTab(int tab) const override;
+    TotalFields totalFieldsOfTab(int tab) const override;
     void BitBtn1Click() override;
     void BitBtn2Click() override;
 };

@@ -167,7 +167,8 @@ void ThpkccxtjForm::refresh() {
     if (FWarehouseScope == 1) {
         db::Query& list = FPriceBasis == 2 ? ADOQ_ckhs2 : ADOQ_ckhs1;
         list.close();
-        list.setParam(QStringLiteral("cfck"), ComboBox1->currentText());
+        // The warehouse name as the journals bind it: blanks around it are not part of it.
+        list.setParam(QStringLiteral("cfck"), ComboBox1->currentText().trimmed());
         list.open();
         progress.reset();
         Show(list, kListWidths);

@@ -1,5 +1,7 @@
 #include "queries/qlcxtjfilter.h"
 
+#include "ui/numerickey.h"
+
 namespace moneyconditions {
 
 db::CompareOp OpOf(Comparison comparison) {
@@ -13,9 +15,7 @@ db::CompareOp OpOf(Comparison comparison) {
 
 std::optional<QString> NumberText(const QString& text) {
     const QString v = text.trimmed();
-    bool ok = false;
-    v.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    if (!ui::TypedNumber(v)) return std::nullopt;
     return v;
 }
 

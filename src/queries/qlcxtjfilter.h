@@ -14,7 +14,8 @@ enum class Comparison { Greater, Equal, Less };
 db::CompareOp OpOf(Comparison comparison);
 
 // The trimmed text of a numeric condition when it reads as a number; nothing for an
-// empty text, a lone "-" or a text such as 1.2.3, which the caller refuses.
+// empty text, a lone "-", a text such as 1.2.3 or one that is no finite number within
+// the bound of typed numbers ("nan", "inf", 1e308), which the caller refuses.
 std::optional<QString> NumberText(const QString& text);
 
 // The refusal of a numeric condition whose value is not a number.

@@ -50,7 +50,7 @@ void autoTick(QCheckBox* box, const QString& text) { box->setChecked(!text.trimm
 
 TqlcxtjForm::TqlcxtjForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("请选择查询条件"));
-    setFixedSize(430, 310);
+    setFixedSize(430, 324);
     setEnterMode(ui::EnterMode::NextControl);
 
     for (int i = 0; i < 6; ++i) counterparties[i].setSQL(MoneyQueryTabs()[i].partnerSql());
@@ -83,17 +83,19 @@ TqlcxtjForm::TqlcxtjForm(QWidget* parent) : ui::Form(parent) {
     ComboBox2 = new DropDownComboBox(Panel1);
     ComboBox2->setGeometry(120, 84, 275, 22);
 
+    // The blocks stand one under the other, four pixels apart, each tall enough for
+    // its rows of entry fields.
     Panel2 = new ui::Panel(this);
-    Panel2->setGeometry(8, 76, 414, 41);
-    CheckBox4 = row(Panel2, QStringLiteral("费用项目编号"), 2);
+    Panel2->setGeometry(8, 118, 414, 50);
+    CheckBox4 = row(Panel2, QStringLiteral("费用项目编号"), 3);
     Edit2 = new QLineEdit(Panel2);
-    Edit2->setGeometry(120, 2, 275, 18);
-    CheckBox5 = row(Panel2, QStringLiteral("费用项目名称"), 21);
+    Edit2->setGeometry(120, 3, 275, 22);
+    CheckBox5 = row(Panel2, QStringLiteral("费用项目名称"), 26);
     ComboBox3 = new DropDownComboBox(Panel2);
-    ComboBox3->setGeometry(120, 21, 275, 18);
+    ComboBox3->setGeometry(120, 26, 275, 22);
 
     Panel3 = new ui::Panel(this);
-    Panel3->setGeometry(8, 117, 414, 106);
+    Panel3->setGeometry(8, 172, 414, 106);
     QCheckBox* amountBoxes[3];
     QLineEdit* amountEdits[3];
     const QString amountCaptions[] = {QStringLiteral("借方金额"), QStringLiteral("贷方金额"), QStringLiteral("余额")};
@@ -122,9 +124,9 @@ TqlcxtjForm::TqlcxtjForm(QWidget* parent) : ui::Form(parent) {
     Edit5 = amountEdits[2];
 
     BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setGeometry(110, 227, 90, 32);
+    BitBtn1->setGeometry(110, 282, 90, 32);
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setGeometry(230, 227, 90, 32);
+    BitBtn2->setGeometry(230, 282, 90, 32);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     setCancelButton(BitBtn2);
 
@@ -162,11 +164,12 @@ void TqlcxtjForm::PrepareMoneyConditionForm(int currentTab) {
             CheckBox5->setText(tab.itemNameColumn);
         }
         Panel2->setVisible(tab.hasItems());
-        const int top = tab.hasItems() ? 117 : 76;
+        // Without the item block the amounts take its place and the dialog shrinks by it.
+        const int top = tab.hasItems() ? Panel2->y() + Panel2->height() + 4 : Panel2->y();
         Panel3->move(Panel3->x(), top);
         BitBtn1->move(BitBtn1->x(), top + 110);
         BitBtn2->move(BitBtn2->x(), top + 110);
-        setFixedSize(width(), tab.hasItems() ? 310 : 268);
+        setFixedSize(width(), top + 152);
     }
     if (qlglzhcxForm) qlglzhcxForm->ClearListFilters();
 }

@@ -16,8 +16,9 @@ struct PrintedColumn {
     bool amount;
 };
 
+// The document number's column holds a whole voucher number in the print font.
 const PrintedColumn kColumns[] = {
-    {"录单日期", "录单日期", 21.2, false}, {"单据编号", "单据编号", 23.8, false},
+    {"录单日期", "录单日期", 21.2, false}, {"单据编号", "单据编号", 25.4, false},
     {"收费单位", "收费单位", 31.8, false}, {"经手人", "经手人", 18.5, false},
     {"费用项目名称", "费用项目名称", 29.6, false}, {"借方金额", "借方金额", 16.9, true},
     {"贷方金额", "贷方金额", 16.4, true}, {"余额", "余额", 15.3, true},

@@ -1,6 +1,5 @@
 #include "queries/xscxtjform.h"
 
-#include "common/format.h"
 #include "data/error.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
@@ -13,7 +12,6 @@
 #include "ui/messagebox.h"
 #include "ui/numerickey.h"
 #include "ui/progress.h"
-#include "ui/sumcolumns.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -280,13 +278,7 @@ void TxscxtjForm::run() {
     for (const QString& column : list->fieldNames()) widths << zhcx::GridColumnWidth(column);
     ui::LayoutGrid(target->DBGrid1, {}, widths);
 
-    QStringList fields;
-    if (!mode->quantityField.isEmpty()) fields << mode->quantityField;
-    fields << mode->amountField;
-    const std::vector<double> sums = ui::SumColumns(*list, fields);
-    const double quantity = mode->quantityField.isEmpty() ? 0.0 : sums.front();
-    target->Edit1->setText(FormatFloat(QStringLiteral("0.00"), quantity));
-    target->Edit2->setText(FormatFloat(QStringLiteral("0.00"), sums.back()));
+    target->ShowTotals();
     closeFromCode();
 }
 

@@ -1,7 +1,10 @@
 #include "queries/zhcxform.h"
 
 #include "data/query.h"
+#include "common/format.h"
 #include "queries/xscxtjform.h"
+#include "queries/zhcxmodes.h"
+#include "ui/sumcolumns.h"
 #include "ui/datagrid.h"
 #include "ui/togglepanel.h"
 
@@ -35,6 +38,7 @@ CombinedQueryForm::CombinedQueryForm(const QString& caption, int firstMode, cons
     }
     tabGroup_->setEffect([this](int) {
         if (db::Query* shown = DBGrid1->query()) shown->close();
+        ShowTotals();
     });
     BitBtn1 = new QPushButton(QStringLiteral("选择查询条件"), this);
     strip->addWidget(BitBtn1);
@@ -105,6 +109,27 @@ void CombinedQueryForm::BitBtn1Click() {
     if (!xscxtjForm) return;
     xscxtjForm->PrepareConditionForm(*this, firstMode_ + FCurrentTab - 1);
     xscxtjForm->ShowModal();
+    // The preparation drops the shown list's conditions: a cancel leaves it showing more rows.
+    ShowTotals();
+}
+
+CombinedQueryForm::TotalFields CombinedQueryForm::totalFieldsOfTab(int tab) const {
+    const zhcx::ConditionMode* mode = zhcx::ConditionModeOf(firstMode_ + tab - 1);
+    return mode ? TotalFields{mode->quantityField, mode->amountField} : TotalFields{};
+}
+
+void CombinedQueryForm::ShowTotals() {
+    double quantity = 0, amount = 0;
+    db::Query* shown = DBGrid1->query();
+    for (int tab = 1; shown && shown->isOpen() && tab <= tabCount(); ++tab) {
+        if (listOfTab(tab) != shown) continue;
+        const TotalFields fields = totalFieldsOfTab(tab);
+        if (!fields.quantity.isEmpty()) quantity = ui::SumColumns(*shown, {fields.quantity}).front();
+        if (!fields.amount.isEmpty()) amount = ui::SumColumns(*shown, {fields.amount}).front();
+        break;
+    }
+    Edit1->setText(FormatFloat(QStringLiteral("0.00"), quantity));
+    Edit2->setText(FormatFloat(QStringLiteral("0.00"), amount));
 }
 
 void CombinedQueryForm::BitBtn4Click() { closeFromCode(); }

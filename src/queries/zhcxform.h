@@ -18,8 +18,10 @@ class TogglePanel;
 
 // The shape the combined-query windows share: a strip of tabs, one list per tab, the grid
 // with the quantity and amount totals, and the buttons 选择查询条件 / 报表打印 / 退出. The
-// lists open only through the condition dialog; a tab change closes the shown list and
-// keeps the totals; leaving drops the filters of every list and closes them.
+// lists open only through the condition dialog; a tab change closes the shown list;
+// leaving drops the filters of every list and closes them. The totals always add up the
+// rows the grid shows: they are recomputed after every condition dialog (confirmed or
+// cancelled) and every tab change, "0.00" while the grid is empty.
 class CombinedQueryForm : public ui::Form {
     Q_OBJECT
 public:
@@ -41,6 +43,15 @@ public:
     ui::TogglePanel* tabPanel(int tab) const { return tabs_.value(tab - 1); }
     // The list of a tab (1-based); null outside the window's tabs.
     virtual db::Query* listOfTab(int tab) const = 0;
+
+    // The columns a tab's totals add up; an empty quantity field keeps that total at 0.
+    struct TotalFields {
+        QString quantity;
+        QString amount;
+    };
+    virtual TotalFields totalFieldsOfTab(int tab) const;
+    // Writes the totals of the list the grid shows into Edit1 and Edit2.
+    void ShowTotals();
 
     // The opener's preparation: totals "0.00", tab 1 chosen.
     void PrepareOpening();

@@ -1,5 +1,7 @@
 #include "queries/zhcxmodes.h"
 
+#include "ui/numerickey.h"
+
 #include <QHash>
 
 #include <vector>
@@ -86,9 +88,7 @@ BuiltFilter BuildConditionFilter(const ConditionMode& mode, const RowInputs& row
         if (!input.ticked || column.isEmpty()) continue;
         const QString value = input.text.trimmed();
         if (isNumericRow(row)) {
-            bool ok = false;
-            value.toDouble(&ok);
-            if (!ok) {
+            if (!ui::TypedNumber(value)) {
                 built.badRow = row;
                 built.filter.clear();
                 return built;

@@ -49,7 +49,7 @@ using RowInputs = std::array<RowInput, kRowCount>;
 
 struct BuiltFilter {
     db::Filter filter;
-    int badRow = -1;  // a ticked numeric row of the mode whose value is no number
+    int badRow = -1;  // a ticked numeric row of the mode whose value is no typed number (ui::TypedNumber)
 };
 
 // One clause per ticked row the mode assigns a column to, in row order. Text rows are

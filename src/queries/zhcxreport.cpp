@@ -1,29 +1,59 @@
 #include "queries/zhcxreport.h"
 
+#include "common/vouchers.h"
+
+#include <algorithm>
+
 using namespace report;
+
+namespace {
+
+// The columns as printed: a voucher-number column widened to hold a whole number, a
+// summed column's details right-aligned like their total.
+std::vector<Column> printedColumns(const CombinedListLayout& layout) {
+    std::vector<Column> columns = layout.columns;
+    double voucher = 0;
+    for (const QString& number : WidestVoucherNos()) voucher = std::max(voucher, textWidth(number, layout.textStyle));
+    for (Column& c : columns) {
+        if (IsVoucherNoColumn(c.field)) c.width = std::max(c.width, voucher + 2 * kCellPadding + 0.2);
+        for (const CombinedListLayout::Sum& sum : layout.sums)
+            if (sum.field == c.field) c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return columns;
+}
+
+}  // namespace
 
 CombinedListReportForm::CombinedListReportForm(const CombinedListLayout& layout, QWidget* parent)
     : ReportForm(layout.caption, layout.titleLabel, parent) {
     Report& r = QuickRep1;
-    r.pageSetup().orientation = Orientation::Landscape;
-    r.pageSetup().margins = QMarginsF(layout.sideMargin, 15, layout.sideMargin, 15);
-    const double width = r.pageSetup().paperSize().width() - 2 * layout.sideMargin;
+    const std::vector<Column> columns = printedColumns(layout);
+    double table = 0;
+    for (const Column& c : columns) table += c.width;
+    r.pageSetup().orientation = layout.orientation;
+    const double paper = r.pageSetup().paperSize().width();
+    // Widened columns take what they need from the side margins, down to 5 mm.
+    const double side = std::max(5.0, std::min(layout.sideMargin, (paper - table) / 2));
+    r.pageSetup().margins = QMarginsF(side, 15, side, 15);
+    const double width = paper - 2 * side;
 
     r.title().setHeight(14);
     r.title().addLabel(layout.titleLabel, QRectF(0, 1, width, 11), QString(), layout.titleStyle, Qt::AlignCenter);
     r.columnHeader().setHeight(7);
     r.detail().setHeight(6);
-    r.addColumns(layout.columns, 0, layout.textStyle);
+    r.addColumns(columns, 0, layout.textStyle);
 
+    // The summary box spans the table; each sum stands in its column, its caption
+    // just before it, as wide as it prints.
     Band& summary = r.summary();
     summary.setHeight(8);
-    summary.addShape({}, QRectF(0, 0, width, 8), Shape::Form::Rectangle);
+    summary.addShape({}, QRectF(0, 0, std::min(table, width), 8), Shape::Form::Rectangle);
     if (!layout.leftCaption.isEmpty())
         summary.addLabel({}, QRectF(2, 1, 30, 6), layout.leftCaption, layout.textStyle);
     for (int i = 0; i < layout.sums.size(); ++i) {
         const CombinedListLayout::Sum& sum = layout.sums[i];
         double x = 0, w = 0;
-        for (const Column& c : layout.columns) {
+        for (const Column& c : columns) {
             if (c.field == sum.field) {
                 w = c.width;
                 break;
@@ -31,11 +61,11 @@ CombinedListReportForm::CombinedListReportForm(const CombinedListLayout& layout,
             x += c.width;
         }
         if (!sum.caption.isEmpty()) {
-            const double captionWidth = 3.6 * double(sum.caption.size());
+            const double captionWidth = textWidth(sum.caption, layout.textStyle) + kCellPadding;
             summary.addLabel({}, QRectF(x - captionWidth, 1, captionWidth, 6), sum.caption, layout.textStyle,
                              Qt::AlignRight | Qt::AlignVCenter);
         }
-        auto* e = summary.addExpression(QStringLiteral("QRExpr%1").arg(i + 1), QRectF(x, 1, w, 6),
+        auto* e = summary.addExpression(QStringLiteral("QRExpr%1").arg(i + 1), QRectF(x, 1, w - kCellPadding, 6),
                                         QStringLiteral("sum([%1])").arg(sum.field));
         e->setStyle(layout.textStyle);
     }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The landscape list layout of a combined-query print: the title (first page), boxed column
+// The list layout of a combined-query print (landscape unless told otherwise): the title (first page), boxed column
 // headings and detail cells, one summary box with sums under their columns, the page number.
 struct CombinedListLayout {
     struct Sum {
@@ -21,6 +21,7 @@ struct CombinedListLayout {
     std::vector<report::Column> columns;
     QList<Sum> sums;
     QString leftCaption;  // a caption at the left of the summary ("合计：")
+    report::Orientation orientation = report::Orientation::Landscape;
 };
 
 class CombinedListReportForm : public report::ReportForm {

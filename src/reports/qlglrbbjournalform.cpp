@@ -148,6 +148,7 @@ void MoneyJournalForm::kindClicked(int kind) {
 
 void MoneyJournalForm::runKind(int kind, bool announceEmpty, const QString& progressText) {
     resetTotals();
+    runDateLine_ = printDateLine();
     closeKindQueries();
     db::Query& query = kindQuery(kind);
     try {
@@ -174,7 +175,9 @@ void MoneyJournalForm::runKind(int kind, bool announceEmpty, const QString& prog
 void MoneyJournalForm::BitBtn1Click() {
     if (FMoneyKind == 0) return;
     const qlgl::MoneyJournalKind& kind = MoneyJournalKindOf(FMoneyKind);
-    qlglrbbreportForm->Print(kind, kind.titleWord(period_), printDateLine(), &kindQuery(FMoneyKind));
+    // The rows printed are those of the last run: so is the date line, whatever the
+    // fields were changed to since.
+    qlglrbbreportForm->Print(kind, kind.titleWord(period_), runDateLine_, &kindQuery(FMoneyKind));
 }
 
 void MoneyJournalForm::BitBtn4Click() {

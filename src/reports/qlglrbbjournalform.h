@@ -83,6 +83,7 @@ protected:
     virtual bool readPeriod() = 0;
     virtual void bindPeriod(db::Query& query) const = 0;
     virtual QString noDataMessage() const = 0;
+    // The period of the fields as the print's date line.
     virtual QString printDateLine() const = 0;
     virtual QString progressText(int kind) const;
 
@@ -92,6 +93,7 @@ private:
     void kindClicked(int kind);
 
     qlgl::JournalPeriod period_;
+    QString runDateLine_;  // the date line of the period the last run read
     std::array<db::Query*, 6> queries_;
     ui::ToggleGroup* kinds_;
     QLineEdit* debitTotal_;

@@ -155,6 +155,7 @@ void StockJournalForm::BitBtn1Click() {
     const std::optional<std::pair<QDate, QDate>> bounds = period();
     if (!bounds) return;
     closeResult();
+    runPeriod_ = printedPeriod();
     StockJournalRequest request{bounds->first, bounds->second, FWarehouseScope, ComboBox1->currentText().trimmed(),
                                 FPriceBasis};
     int rows = 0;
@@ -180,8 +181,10 @@ void StockJournalForm::BitBtn1Click() {
 }
 
 void StockJournalForm::BitBtn2Click() {
-    report::PrintWithTitle(*ckkcrjzreportForm, kind_.titleWord, {{QStringLiteral("QRLabel18"), printedPeriod()}},
-                           &ADODS_kcjzd);
+    // The date line names the period the shown rows were computed for, whatever the
+    // fields were changed to since; without a result it is the fields' period.
+    const QString period = ADODS_kcjzd.isOpen() ? runPeriod_ : printedPeriod();
+    report::PrintWithTitle(*ckkcrjzreportForm, kind_.titleWord, {{QStringLiteral("QRLabel18"), period}}, &ADODS_kcjzd);
 }
 
 void StockJournalForm::BitBtn3Click() {

@@ -76,7 +76,7 @@ protected:
     // The period [begin, end) of a run; nothing (after telling the operator) when the
     // period fields give no date.
     virtual std::optional<std::pair<QDate, QDate>> period() = 0;
-    // The period as printed under the title.
+    // The period of the fields as printed under the title.
     virtual QString printedPeriod() const = 0;
     // The top frame's row of period fields (left of the warehouse box).
     QWidget* periodArea;
@@ -89,6 +89,7 @@ private:
     void closeResult();
 
     const StockJournalKind& kind_;
+    QString runPeriod_;  // the printed period of the rows the last run computed
     ui::ToggleGroup* priceGroup_;
     ui::ToggleGroup* scopeGroup_;
 };

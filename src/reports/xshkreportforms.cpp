@@ -34,7 +34,10 @@ SalesReportLayoutForm::SalesReportLayoutForm(xshk::Period period, int kind, QWid
     r.columnHeader().setHeight(8);
     r.detail().setHeight(7);
     std::vector<Column> columns;
-    for (const xshk::PrintColumn& c : layout_.columns) columns.emplace_back(c.caption, c.field, px(c.width));
+    // A summed column's details stand right-aligned, like their total.
+    for (const xshk::PrintColumn& c : layout_.columns)
+        columns.emplace_back(c.caption, c.field, px(c.width), QString(),
+                             (layout_.sums.contains(c.field) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     r.addColumns(columns, left);
 
     // One box over the summary; the sums under their columns, unformatted.

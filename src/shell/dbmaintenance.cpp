@@ -3,18 +3,16 @@
 #include "data/connection.h"
 #include "data/query.h"
 #include "data/transaction.h"
+#include "os/clock.h"
 #include "os/files.h"
 #include "os/installsettings.h"
 #include "os/programfolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace maintenance {
 namespace {
@@ -33,41 +31,22 @@ void reach(ReplaceStep step) {
 // The old database while its successor is being opened.
 QString keptOldFile() { return os::databaseFile() + QStringLiteral(".old"); }
 
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
-
 void removeWithJournal(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
-// A byte copy, on disk before it returns; a failed copy leaves no target.
+// The one copy of the system: synced file and folder; a failed copy leaves no target.
 void copyBytes(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("无法读取文件：%1").arg(source));
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(QStringLiteral("无法写入文件：%1").arg(target));
-    bool ok = true;
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    ok = ok && out.flush();
-#ifdef Q_OS_UNIX
-    ok = ok && ::fsync(out.handle()) == 0;
-#endif
-    if (!ok) {
-        out.remove();
-        throw Error(QStringLiteral("无法写入文件：%1").arg(target));
-    }
+    QString why;
+    if (!os::copyFile(source, target, true, &why)) throw Error(why);
 }
 
-// One atomic step: the target, if any, is replaced by the source under its name.
+// One atomic step: the target, if any, is replaced by the source under its name, and
+// the folder is synced so the new name survives a power cut.
 void renameOver(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (error)
-        throw Error(QStringLiteral("无法以%1替换%2：%3").arg(from, to, QString::fromStdString(error.message())));
+    QString why;
+    if (!os::renameFile(from, to, &why)) throw Error(why);
 }
 
 // The database as one consistent state: the read lock keeps any writer from
@@ -120,7 +99,8 @@ void installDatabase(const QString& incoming) {
     QFile::remove(old);
     try {
         std::error_code error;
-        std::filesystem::create_hard_link(fsPath(database), fsPath(old), error);
+        std::filesystem::create_hard_link(std::filesystem::path(QFile::encodeName(database).toStdString()),
+                                          std::filesystem::path(QFile::encodeName(old).toStdString()), error);
         if (error) copyBytes(database, old);
         reach(ReplaceStep::OldKept);
         renameOver(incoming, database);
@@ -138,7 +118,7 @@ void installDatabase(const QString& incoming) {
         db::mainADOC().close();
         renameOver(old, database);
         reconnectQuietly();
-        throw Error(e.message());
+        throw Error(e.message(), e.busy());
     }
     QFile::remove(old);
 }
@@ -157,13 +137,15 @@ const QStringList& systemTables() {
     return tables;
 }
 
-void CheckDatabaseFile(const QString& path, const QStringList& required) {
-    if (!os::fileExists(path)) throw Error(QStringLiteral("找不到文件：%1").arg(path));
+void CheckDatabaseFile(const QString& path, const QStringList& required) { CheckDatabaseFileAs(path, path, required); }
+
+void CheckDatabaseFileAs(const QString& path, const QString& shown, const QStringList& required) {
+    if (!os::fileExists(path)) throw Error(QStringLiteral("找不到文件：%1").arg(shown));
     db::Connection file;
     try {
         file.open(path, os::databasePassword());
     } catch (const Error&) {
-        throw Error(QStringLiteral("%1 不是本系统的数据库，或其数据库密码与本系统不同。").arg(path));
+        throw Error(QStringLiteral("%1 不是本系统的数据库，或其数据库密码与本系统不同。").arg(shown));
     }
     QStringList tables;
     try {
@@ -172,11 +154,11 @@ void CheckDatabaseFile(const QString& path, const QStringList& required) {
         if (check.isEmpty() || check.field(0).asString() != QStringLiteral("ok")) throw Error({});
         tables = tablesOf(file);
     } catch (const Error&) {
-        throw Error(QStringLiteral("%1 已损坏。").arg(path));
+        throw Error(QStringLiteral("%1 已损坏。").arg(shown));
     }
     for (const QString& table : required)
         if (!tables.contains(table))
-            throw Error(QStringLiteral("%1 不是本系统的数据库：缺少数据表[%2]。").arg(path, table));
+            throw Error(QStringLiteral("%1 不是本系统的数据库：缺少数据表[%2]。").arg(shown, table));
 }
 
 void BackupDatabase(const QString& folder) {
@@ -186,7 +168,7 @@ void BackupDatabase(const QString& folder) {
     const QString part = target + QStringLiteral(".part");
     try {
         copyDatabase(part);
-        CheckDatabaseFile(part, tablesOf(db::mainADOC()));
+        CheckDatabaseFileAs(part, target, tablesOf(db::mainADOC()));
         renameOver(part, target);
     } catch (const Error&) {
         removeWithJournal(part);
@@ -194,7 +176,24 @@ void BackupDatabase(const QString& folder) {
     }
 }
 
-void RestoreDatabase(const QString& source) {
+QString SafetyCopy(const QString& occasion) {
+    const QString folder = defaultBackupFolder();
+    if (!os::folderExists(folder) && !os::makeFolder(folder))
+        throw Error(QStringLiteral("无法建立备份路径：%1").arg(folder));
+    const QString stem = folder + QStringLiteral("/mbx") + occasion + os::Clock::now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // A safety copy is never overwritten, not even by one of the same second.
+    QString target = stem + QStringLiteral(".kvk");
+    for (int n = 2; QFileInfo::exists(target); ++n) target = stem + QStringLiteral("-%1.kvk").arg(n);
+    try {
+        copyDatabase(target);
+    } catch (const Error& e) {
+        removeWithJournal(target);
+        throw Error(QStringLiteral("无法把现有数据库另存为%1：%2").arg(target, e.message()));
+    }
+    return target;
+}
+
+QString RestoreDatabase(const QString& source) {
     if (!os::fileExists(source)) throw Error(QStringLiteral("找不到恢复文件：%1").arg(source));
     const QStringList required = requiredTables();
     const QString incoming = compactionFile();
@@ -202,12 +201,21 @@ void RestoreDatabase(const QString& source) {
     // Only the copy is opened and checked: the operator's file is read, never changed.
     try {
         copyBytes(source, incoming);
-        CheckDatabaseFile(incoming, required);
+        CheckDatabaseFileAs(incoming, source, required);
+    } catch (const Error&) {
+        removeWithJournal(incoming);
+        throw;
+    }
+    // The database being replaced stays, dated, beside the backups.
+    QString kept;
+    try {
+        kept = SafetyCopy(QStringLiteral("恢复前"));
     } catch (const Error&) {
         removeWithJournal(incoming);
         throw;
     }
     installDatabase(incoming);
+    return kept;
 }
 
 void CompactDatabaseFile() {
@@ -220,7 +228,11 @@ void CompactDatabaseFile() {
         {
             db::Connection copy;
             copy.open(incoming, os::databasePassword());
-            copy.exec(QStringLiteral("vacuum"));
+            try {
+                copy.exec(QStringLiteral("vacuum"));
+            } catch (const Error& e) {
+                throw Error(QStringLiteral("压缩%1时出错：%2").arg(incoming, e.message()));
+            }
         }
         CheckDatabaseFile(incoming, required);
     } catch (const Error&) {

@@ -26,6 +26,13 @@ const QStringList& systemTables();
 // Throws unless the file opens with the installation's password, passes SQLite's
 // quick check and holds every one of the tables.
 void CheckDatabaseFile(const QString& path, const QStringList& requiredTables = systemTables());
+// The same for a copy of a file: the messages name the file shown, not the copy.
+void CheckDatabaseFileAs(const QString& path, const QString& shown, const QStringList& requiredTables);
+
+// Before a step that deletes or replaces data, a consistent copy of the database goes
+// into the default backup folder as mbx<occasion><yyyyMMddhhmmss>.kvk (the folder is
+// made when missing); returns the copy's path. Throws when the copy cannot be made.
+QString SafetyCopy(const QString& occasion);
 
 // Copies the database into folder/mbx.kvk (the folder is made when missing). The copy
 // is taken under a read lock, so it is one consistent state; it is checked before it
@@ -33,8 +40,9 @@ void CheckDatabaseFile(const QString& path, const QStringList& requiredTables = 
 void BackupDatabase(const QString& folder);
 
 // Puts a copy of the chosen file in place of the database after checking that it is a
-// database of this system; mainADOC is connected to it afterwards.
-void RestoreDatabase(const QString& source);
+// database of this system; the database it replaces is kept as a safety copy (whose
+// path is returned); mainADOC is connected to the restored file afterwards.
+QString RestoreDatabase(const QString& source);
 
 // Compacts the database: a consistent copy in data/mbx1.kvd is vacuumed, checked and
 // swapped in; mainADOC is connected to the compacted file afterwards.

@@ -20,6 +20,12 @@ const QString kPluginSuffix = QStringLiteral("platforminputcontextplugin");
 
 }  // namespace
 
+QString ChooseInputMethodModule(const QString& name) {
+    const QString module = name.trimmed();
+    if (!module.isEmpty()) qputenv("QT_IM_MODULE", module.toLocal8Bit());
+    return qEnvironmentVariable("QT_IM_MODULE");
+}
+
 QString ReadInputMethodName() {
     return os::IniFile(os::programIniFile()).readString(QStringLiteral("mbx"), QStringLiteral("Input"));
 }

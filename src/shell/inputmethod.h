@@ -14,9 +14,14 @@ QString ReadInputMethodName();
 // file cannot be written.
 bool WriteInputMethodName(const QString& name);
 
+// Qt chooses its input method once for the whole program, from QT_IM_MODULE as it is
+// when the application object is created: a chosen name is put there before that (an
+// empty name leaves the session's choice). Returns the variable's value afterwards.
+QString ChooseInputMethodModule(const QString& name);
+
 // Gives the fixed list of text fields of the existing windows that input method; an
-// empty name forces none. The desktop's input-method framework chooses the engine on
-// this platform, so the name is kept on each field for that framework to read.
+// empty name forces none. Qt cannot switch the input method per field, so the name is
+// kept on each field; the method itself is the one chosen before start.
 void ApplyInputMethod(const QString& name);
 // The fields ApplyInputMethod gives the name to (those of windows that exist).
 QList<QWidget*> InputMethodFields();
@@ -26,8 +31,8 @@ QString InputMethodNameOf(const QWidget* field);
 void SetInputMethodName(QWidget* field, const QString& name);
 
 // The input methods Qt can use on this machine: the ones the session names for Qt
-// (QT_IM_MODULE, QT_IM_MODULES), then the input-context plugins installed for Qt,
-// each name once.
+// (QT_IM_MODULE, the one in use, and QT_IM_MODULES), then the input-context plugins
+// installed for Qt, each name once.
 QStringList InstalledInputMethods();
 // The same from what the machine reports: the session's module texts and the file
 // names of the installed input-context plugins ("libibusplatforminputcontextplugin.so").

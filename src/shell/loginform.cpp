@@ -96,6 +96,16 @@ void TLoginForm::BitBtn1Click() {
         return;
     }
 
+    // The company row is read before anything is hidden, so that a database error here
+    // leaves the login window on screen for another try.
+    ADODS_userinfo.open();
+    const int pictureWidth = int(ADODS_userinfo.fieldByName(QStringLiteral("图片宽度")).asInteger());
+    const int pictureHeight = int(ADODS_userinfo.fieldByName(QStringLiteral("图片高度")).asInteger());
+    const QString companyName = ADODS_userinfo.fieldByName(QStringLiteral("用户名称")).asString();
+    const QString picturePath = ADODS_userinfo.fieldByName(QStringLiteral("图片路径")).asString();
+    const int pictureMode = int(ADODS_userinfo.fieldByName(QStringLiteral("显示方式")).asInteger());
+    ADODS_userinfo.close();
+
     if (splashForm) {
         splashForm->hide();
         splashForm->deleteLater();
@@ -103,14 +113,11 @@ void TLoginForm::BitBtn1Click() {
     }
     hide();
 
-    ADODS_userinfo.open();
-    FPictureWidth = int(ADODS_userinfo.fieldByName(QStringLiteral("图片宽度")).asInteger());
-    FPictureHeight = int(ADODS_userinfo.fieldByName(QStringLiteral("图片高度")).asInteger());
-    userinfoForm->FCompanyName = ADODS_userinfo.fieldByName(QStringLiteral("用户名称")).asString();
-    mainForm->ShowCompanyName(userinfoForm->FCompanyName);
-    mainForm->ShowBackground(ADODS_userinfo.fieldByName(QStringLiteral("图片路径")).asString(), FPictureWidth,
-                             FPictureHeight, int(ADODS_userinfo.fieldByName(QStringLiteral("显示方式")).asInteger()));
-    ADODS_userinfo.close();
+    FPictureWidth = pictureWidth;
+    FPictureHeight = pictureHeight;
+    userinfoForm->FCompanyName = companyName;
+    mainForm->ShowCompanyName(companyName);
+    mainForm->ShowBackground(picturePath, FPictureWidth, FPictureHeight, pictureMode);
     mainForm->ShowOperatorName(FOperatorName);
     mainForm->Panel12->move(mainForm->width() - 77, mainForm->height() - 166);
     mainForm->showMaximized();

@@ -37,12 +37,14 @@ PathChoiceForm::PathChoiceForm(const Texts& texts, QWidget* parent) : ui::Form(p
 }
 
 void PathChoiceForm::Act(const QString& emptyMessage, const std::function<void(const QString&)>& action,
-                         const QString& failure, const QString& success) {
+                         const QString& failure, const QString& success,
+                         const std::function<bool(const QString&)>& ask) {
     if (Edit1->text().trimmed().isEmpty()) {
         ui::ShowError(emptyMessage);
         Edit1->setFocus();
         return;
     }
+    if (ask && !ask(Edit1->text())) return;
     try {
         action(Edit1->text());  // the path as typed
     } catch (const db::Error& e) {

@@ -30,10 +30,12 @@ protected:
         QString caption, heading, label, act, choose;
     };
     PathChoiceForm(const Texts& texts, QWidget* parent);
-    // The act button: an empty path is refused; a failed action is told (failure takes
-    // the reason as %1) and the window stays; success is told and the window closes.
+    // The act button: an empty path is refused; when a question is given and answered
+    // Cancel nothing happens; a failed action is told (failure takes the reason as %1)
+    // and the window stays; success is told and the window closes.
     void Act(const QString& emptyMessage, const std::function<void(const QString& path)>& action,
-             const QString& failure, const QString& success);
+             const QString& failure, const QString& success,
+             const std::function<bool(const QString& path)>& ask = {});
 };
 
 // A read-only memo that tells what the function does and one button that starts it at

@@ -35,6 +35,7 @@ TreloginForm::TreloginForm(QWidget* parent) : ui::Form(parent) {
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
     BitBtn2->setGeometry(180, 110, 90, 30);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
+    setCancelButton(BitBtn2);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

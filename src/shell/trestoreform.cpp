@@ -2,6 +2,7 @@
 
 #include "shell/dbmaintenance.h"
 #include "ui/filedialogs.h"
+#include "ui/messagebox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +18,16 @@ TrestoreForm::TrestoreForm(QWidget* parent)
 }
 
 void TrestoreForm::BitBtn1Click() {
+    // Asked first: the restore replaces all the work since the chosen file was made. The
+    // database it replaces is kept, dated, in the backup folder.
     Act(QStringLiteral("恢复文件名称不能为空！"), maintenance::RestoreDatabase,
-        QStringLiteral("恢复失败，原数据库未作改动：%1"), QStringLiteral("恭喜，您已经恢复数据成功！"));
+        QStringLiteral("恢复失败，原数据库未作改动：%1"), QStringLiteral("恭喜，您已经恢复数据成功！"),
+        [](const QString& file) {
+            return ui::ConfirmCautiously(
+                QStringLiteral("恢复将以文件%1替换现有的数据库，此文件之后输入的数据都将不复存在。\n"
+                               "现有的数据库将另存到%2。\n确定要恢复吗？")
+                    .arg(file, maintenance::defaultBackupFolder()));
+        });
 }
 
 void TrestoreForm::BitBtn2Click() {

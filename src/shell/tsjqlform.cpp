@@ -1,6 +1,7 @@
 #include "shell/tsjqlform.h"
 
 #include "data/transaction.h"
+#include "shell/dbmaintenance.h"
 #include "shell/sharedwindows.h"
 #include "ui/messagebox.h"
 
@@ -32,7 +33,14 @@ const QStringList& TsjqlForm::CleanupTables() {
 }
 
 void TsjqlForm::BitBtn1Click() {
+    // Asked first, and a copy of the database kept before anything is deleted: the
+    // cleanup removes every document and the whole stock at once.
+    if (!ui::ConfirmCautiously(QStringLiteral("数据清理将删除全部单据、帐务数据、期初库存和当前库存。\n"
+                                              "清理前数据库将备份到%1。\n确定要清理吗？")
+                                   .arg(maintenance::defaultBackupFolder())))
+        return;
     try {
+        maintenance::SafetyCopy(QStringLiteral("清理前"));
         ui::ProgressScope progress(*ysgcForm, QStringLiteral("清理数据"), QStringLiteral("正在清理，请稍候......"));
         ADOQ_tables.open();
         QSet<QString> present;

@@ -21,9 +21,11 @@ void TsjysForm::BitBtn1Click() {
     try {
         ui::ShowProgress(*ysgcForm, QStringLiteral("压缩数据"), QStringLiteral("正在压缩，请稍候......"),
                          [] { maintenance::CompactDatabaseFile(); });
-    } catch (const db::Error&) {
-        // The database is the one before, connected again; the window stays open.
-        ui::ShowNotice(QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"));
+    } catch (const db::Error& e) {
+        // The database is the one before, connected again; the window stays open. Only a
+        // busy database blames another program; any other cause (a full disk, ...) is named.
+        ui::ShowNotice(e.busy() ? QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。")
+                                : QStringLiteral("压缩失败：%1").arg(e.message()));
         return;
     }
     ui::ShowNotice(QStringLiteral("恭喜，您已经压缩数据成功！"));

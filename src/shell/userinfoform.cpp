@@ -21,7 +21,7 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : ui::Form(parent) {
     const char* labels[] = {"公司名称：", "公司电话：", "电子邮箱：", "公司网址：", "公司地址："};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), group);
-        label->setGeometry(15, 28 + i * 35, 90, 24);
+        label->setGeometry(15, 28 + i * 35, 85, 24);
         *edits[i] = new QLineEdit(group);
         (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         (*edits[i])->setGeometry(100, 28 + i * 35, 300, 24);

@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/rounding.h"
+#include "common/stockcheck.h"
 #include "common/vouchers.h"
 #include "data/transaction.h"
 #include "masterfiles/dropdowncombo.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -65,6 +67,8 @@ QString GoodsDocumentForm::textOf(const QString& name, bool trimmed) const {
 QLineEdit* GoodsDocumentForm::quantityTotal() { return qobject_cast<QLineEdit*>(control(kind_.quantityTotalControl)); }
 QLineEdit* GoodsDocumentForm::amountTotal() { return qobject_cast<QLineEdit*>(control(kind_.amountTotalControl)); }
 
+QDate GoodsDocumentForm::stockCheckDate() const { return DateEdit1->date(); }
+
 QString GoodsDocumentForm::stockCheckWarehouse() const {
     return checksStock() ? textOf(kind_.stockCheckControl, false) : QString();
 }
@@ -85,9 +89,11 @@ void GoodsDocumentForm::placeHeaderRow(int top, const QList<Cell>& cells) {
 void GoodsDocumentForm::placeFooter(int top, const QList<std::pair<const char*, QLineEdit**>>& edits) {
     for (int i = 0; i < edits.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(edits[i].first), this);
-        label->setGeometry(10 + i * 200, top, 60, 24);
+        // A long caption widens its label at the cost of its field, within its 200 pixels.
+        const int labelWidth = std::max(60, label->fontMetrics().horizontalAdvance(label->text()) + 6);
+        label->setGeometry(10 + i * 200, top, labelWidth, 24);
         QLineEdit* edit = *edits[i].second;
-        edit->setGeometry(70 + i * 200, top, 120, 24);
+        edit->setGeometry(10 + i * 200 + labelWidth, top, 180 - labelWidth, 24);
         edit->setReadOnly(true);
     }
 }
@@ -298,23 +304,7 @@ void GoodsDocumentForm::DeleteLine() {
     if (picker_) picker_->HideList();
     if (!lines_.isOpen() || lines_.isEmpty()) return;
     if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return;
-    const int position = lines_.currentRow();
-    lines_.deleteRecord();
-    db::Field lineNo = lines_.fieldByName(QStringLiteral("序号"));
-    if (kind_.renumberOnDelete) {
-        int n = 1;
-        for (lines_.first(); !lines_.eof(); lines_.next()) {
-            lineNo.setValue(n++);
-            lines_.post();
-        }
-    } else {
-        // The lines after the deleted one move up by one.
-        for (int row = position; row < lines_.recordCount(); ++row) {
-            lines_.setCurrentRow(row);
-            lineNo.setValue(lineNo.asInteger() - 1);
-            lines_.post();
-        }
-    }
+    DeleteScratchLine(lines_, kind_.renumberOnDelete ? LineNumbering::FromOneAgain : LineNumbering::MoveUp);
     ShowTotals();
 }
 
@@ -349,13 +339,8 @@ QString GoodsDocumentForm::stockShortfall() {
         }
         for (const StockLine& g : goods) {
             const double total = RoundDecimals(totals[g.type + QChar(0x1f) + g.name + QChar(0x1f) + g.model], 2);
-            const QString item = g.type + QLatin1Char('/') + g.name + QLatin1Char('/') + g.model;
-            const std::optional<double> stock = CurrentStock(g, warehouse);
-            if (!stock) return QStringLiteral("%1中不存在商品 %2！").arg(warehouse, item);
-            if (*stock < total - 1e-9)
-                return QStringLiteral("%1中商品 %2 库存不足：库存 %3，本单合计 %4！")
-                    .arg(warehouse, item, FormatFloat(QStringLiteral("0.00"), *stock),
-                         FormatFloat(QStringLiteral("0.00"), total));
+            const OutgoingStockCheck check = CheckOutgoingStock(g, warehouse, DateEdit1->date(), total);
+            if (!check.accepted()) return OutgoingStockRefusal(check, g, warehouse, total);
         }
     }
     return {};

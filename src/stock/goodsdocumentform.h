@@ -138,6 +138,7 @@ public:
     QLineEdit* quantityTotal() override;
     QLineEdit* amountTotal() override;
     QString stockCheckWarehouse() const override;
+    QDate stockCheckDate() const override;
     bool checksStock() const override { return !kind_.stockCheckControl.isEmpty(); }
     int proposedPriceBasis() const override;
     QString scratchTable() const override { return kind_.scratchTable; }
@@ -231,8 +232,9 @@ protected:
     db::Query lines_;
 
 private:
-    // The first shortfall of the outgoing postings against the current stock, as the
-    // message to show; empty when every goods item is in stock.
+    // The first shortfall of the outgoing postings against the stock of the document's
+    // date and every later day, as the message to show; empty when every goods item is
+    // in stock throughout.
     QString stockShortfall();
     void WarehouseNoChange();
 

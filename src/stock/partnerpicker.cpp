@@ -56,10 +56,17 @@ void PartnerPicker::CodeChange() {
     ADOQ_finddwmc.open();
     if (ADOQ_finddwmc.isEmpty()) return;
     const QString found = ADOQ_finddwmc.field(0).asString();
-    if (name_->text() != found) name_->setText(found);
+    if (name_->text() == found) return;
+    // The name follows the typed code; its own look-up must not put back the code of
+    // another partner of the same name.
+    const bool wasFilling = fillingFromCode_;
+    fillingFromCode_ = true;
+    name_->setText(found);
+    fillingFromCode_ = wasFilling;
 }
 
 void PartnerPicker::NameChange() {
+    if (fillingFromCode_) return;
     const QString name = name_->text().trimmed();
     if (name.isEmpty()) return;
     ADOQ_finddwbh.close();

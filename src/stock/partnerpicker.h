@@ -11,6 +11,7 @@ class QWidget;
 // The partner choice of the goods documents (PickPartner): a code edit, a name edit,
 // a button beside the name that toggles a list of every partner, and the list. The
 // partner stays free text: a name or code that matches no partner is kept as typed.
+// A typed code fills the name; only a typed (or chosen) name fills the code.
 class PartnerPicker : public QObject {
     Q_OBJECT
 public:
@@ -39,4 +40,5 @@ private:
     bool trimCode_;
     QString emptyMessage_ = QStringLiteral("往来单位尚无内容，请用户自行输入！");
     QWidget* keepOn_ = nullptr;
+    bool fillingFromCode_ = false;  // the name is being set from the code just typed
 };

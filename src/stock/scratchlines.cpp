@@ -1,6 +1,8 @@
 #include "stock/scratchlines.h"
 
 #include "data/query.h"
+#include "data/transaction.h"
+#include "ui/messagebox.h"
 #include "ui/colors.h"
 #include "ui/datagrid.h"
 #include "ui/sumcolumns.h"
@@ -8,6 +10,29 @@
 QString ScratchLinesSql(const QString& table) { return QStringLiteral("select * from [%1] order by [序号]").arg(table); }
 
 void EmptyScratchLines(const QString& table) { db::Query(QStringLiteral("delete from [%1]").arg(table)).execSQL(); }
+
+bool DeleteScratchLine(db::Query& lines, LineNumbering numbering) {
+    const int position = lines.currentRow();
+    try {
+        db::Transaction transaction(lines.connection());
+        lines.deleteRecord();
+        db::Field lineNo = lines.fieldByName(QStringLiteral("序号"));
+        const int from = numbering == LineNumbering::MoveUp ? position : 0;
+        for (int row = from; row < lines.recordCount(); ++row) {
+            lines.setCurrentRow(row);
+            lineNo.setValue(numbering == LineNumbering::MoveUp ? lineNo.asInteger() - 1 : row + 1);
+            lines.post();
+        }
+        transaction.commit();
+    } catch (const db::Error& e) {
+        // Rolled back: the data set's rows no longer match the table, so read it again.
+        lines.close();
+        lines.open();
+        ui::ShowError(QStringLiteral("该行没有删除：") + e.message());
+        return false;
+    }
+    return true;
+}
 
 void LineDialogCaller::refreshLines() {
     db::Query& lines = linesQuery();

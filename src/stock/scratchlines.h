@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,17 @@ inline const QString kScratchLinesSql = QStringLiteral("select * from [临时销
 // Empties a scratch table before a goods-document window starts a new document.
 void EmptyScratchLines(const QString& table = kScratchTable);
 
+// How the lines after a deleted one are numbered.
+enum class LineNumbering {
+    MoveUp,       // the lines after the deleted one move up by one
+    FromOneAgain  // every remaining line is numbered 1..n again, in its order
+};
+
+// Deletes the current line of an open scratch data set and numbers the others again,
+// as one change: a failure rolls all of it back and is told, and the data set is read
+// again, so the window shows the lines as they are stored. True when deleted.
+bool DeleteScratchLine(db::Query& lines, LineNumbering numbering);
+
 // What the line dialog needs of the window whose lines it writes.
 class LineDialogCaller {
 public:
@@ -40,6 +52,8 @@ public:
     // not trimmed); empty for documents without a stock check.
     virtual QString stockCheckWarehouse() const { return {}; }
     virtual bool checksStock() const { return false; }
+    // The day the outgoing lines leave the warehouse: the document's date.
+    virtual QDate stockCheckDate() const = 0;
     // 1: the goods file's purchase price is proposed, 2: its selling price.
     virtual int proposedPriceBasis() const = 0;
     // The scratch table the lines are written to.

@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/rounding.h"
+#include "common/stockcheck.h"
 #include "common/stockposting.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
@@ -176,13 +177,15 @@ void TxsddsingleForm::BitBtn1Click() {
 
     if (FCaller && FCaller->checksStock()) {
         const QString warehouse = FCaller->stockCheckWarehouse();
-        const std::optional<double> stock = CurrentStock(StockLine{{}, goods.type, goods.name, goods.model, {}, 0}, warehouse);
-        if (!stock) {
+        const StockLine line{{}, goods.type, goods.name, goods.model, {}, 0};
+        // The quantity as typed, before its rounding: a quantity equal to the stock passes.
+        const OutgoingStockCheck check = CheckOutgoingStock(line, warehouse, FCaller->stockCheckDate(), quantity);
+        if (!check.inStock) {
             ui::ShowError(warehouse + QStringLiteral("中不存在该商品！"), QStringLiteral("提示"));
             return;
         }
-        if (*stock < quantity) {
-            ui::ShowError(warehouse + QStringLiteral("中该商品库存不足！"), QStringLiteral("提示"));
+        if (!check.accepted()) {
+            ui::ShowError(OutgoingStockRefusal(check, line, warehouse, quantity), QStringLiteral("提示"));
             Edit3->clear();
             Edit5->clear();
             Edit3->setFocus();

@@ -15,12 +15,13 @@
 #include <QPushButton>
 
 MoneyLineDialog::AmountFields MoneyLineDialog::buildAmountFields(int top) {
-    const auto label = [this](const QString& text, int x, int y) { (new QLabel(text, this))->setGeometry(x, y, 90, 24); };
+    // Each caption ends where its field begins.
+    const auto label = [this](const QString& text, int x, int y, int w = 90) { (new QLabel(text, this))->setGeometry(x, y, w, 24); };
     AmountFields f;
     label(QStringLiteral("借方金额"), 20, top);
     f.debit = new QLineEdit(this);
     f.debit->setGeometry(115, top, 120, 24);
-    label(QStringLiteral("贷方金额"), 245, top);
+    label(QStringLiteral("贷方金额"), 245, top, 70);
     f.credit = new QLineEdit(this);
     f.credit->setGeometry(315, top, 120, 24);
     label(QStringLiteral("备    注"), 20, top + 36);

@@ -8,6 +8,7 @@
 #include "masterfiles/numberfield.h"
 #include "os/clock.h"
 #include "shell/loginform.h"
+#include "stock/scratchlines.h"
 #include "trade/moneyreportform.h"
 #include "trade/picklist.h"
 #include "trade/runningbalance.h"
@@ -271,13 +272,9 @@ void TfyglForm::BitBtn3Click() {
     db::Query& lines = linesQuery();
     if (!lines.isOpen() || lines.isEmpty()) return;
     if (!ui::Confirm(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除"))) return;
-    lines.deleteRecord();
-    // The remaining lines are numbered 1..n again, in their order.
-    db::Field lineNo = lines.fieldByName(QStringLiteral("序号"));
-    int n = 1;
-    for (lines.first(); !lines.eof(); lines.next()) {
-        lineNo.setValue(n++);
-        lines.post();
+    if (!DeleteScratchLine(lines, LineNumbering::FromOneAgain)) {
+        RefreshLines();
+        return;
     }
     lines.first();
 }

@@ -189,7 +189,8 @@ TEST_P(MoneyBrowseKindTest, OpenerPreparesThePeriodAndLoadsTheFirstDocument) {
         QStringList numbers = listed();
         numbers.sort();
         EXPECT_EQ(numbers, QStringList({"A-1", "A-2"}));
-        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({90, 130, 80}));
+        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({ui::voucherColumnWidth(f()->DBGrid1), 130, 80}))
+            << "the number column widened to hold a whole voucher number";
 
         // The first listed document, as the database returned it.
         list().first();
@@ -239,6 +240,23 @@ TEST_P(MoneyBrowseKindTest, ClickLoadsTheDocumentAndPrintFillsTheKindsLayout) {
         if (*c.amountLabel) EXPECT_EQ(r.label(c.amountLabel)->caption(), "8.13");
         EXPECT_EQ(r.dataSet(), &lines());
         EXPECT_EQ(r.detailRowCount(), 2);
+    });
+}
+
+TEST_P(MoneyBrowseKindTest, ADocumentWithoutRowsShowsNothingOfTheOneBefore) {
+    const KindCase& c = GetParam();
+    addLine(c, "B-1", "2025-01-02", "华东公司", 1, 3, "王五", "工行", 7);
+    addLine(c, "B-2", "2025-01-05", "华西公司", 1, 5, "李四", "建行", 8);
+    open(c.kind, [&] {
+        // B-2 is still listed after its rows are gone; B-1 was shown last.
+        db::Query(QString("delete from [%1] where [单据编号]='B-2'").arg(c.table)).execSQL();
+        ASSERT_TRUE(list().locate("单据编号", "B-1"));
+        f()->DBGrid1CellClick();
+        ASSERT_EQ(f()->Edit1->text(), "2025-01-02");
+        ASSERT_TRUE(list().locate("单据编号", "B-2"));
+        f()->DBGrid1CellClick();
+        EXPECT_EQ(header(), QStringList({"", "", "", "", "", ""}));
+        EXPECT_EQ(lines().recordCount(), 0);
     });
 }
 
@@ -303,7 +321,7 @@ TEST_F(MoneyBrowseTest, PeriodRefreshSortsKeepsThePartnerAndOffersThePeriodsPart
         EXPECT_EQ(f()->ComboBox1->currentText(), "华东");
         EXPECT_EQ(f()->Edit2->text(), "D-0") << "the smallest number loaded";
         EXPECT_EQ(f()->Edit3->text(), "华东三厂");
-        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({90, 130, 60}));
+        EXPECT_EQ(widths(f()->DBGrid1), QList<int>({ui::voucherColumnWidth(f()->DBGrid1), 130, 60}));
 
         // The drop-down offers the partners of the dates, not of the filtered list, and
         // keeps the typed text.

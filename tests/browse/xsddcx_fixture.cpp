@@ -6,7 +6,21 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace testing_support {
+
+const browse::GoodsBrowseButton& buttonOf(int n) {
+    for (const browse::GoodsBrowseButton& b : browse::GoodsBrowseButtons())
+        if (b.button == n) return b;
+    throw std::logic_error("no such button");
+}
+
+QVariantMap customer(QVariantMap more) {
+    more.insert(QStringLiteral("客户名称"), kCustomer);
+    more.insert(QStringLiteral("客户编号"), QStringLiteral("K01"));
+    return more;
+}
 
 void BrowseTest::SetUp() {
     StockTest::SetUp();

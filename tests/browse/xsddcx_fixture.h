@@ -3,11 +3,19 @@
 // program's day fixed, for the selector and goods-document browser tests.
 #include "../stock/stock_fixture.h"
 
+#include "browse/xsddcxkinds.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
 
 namespace testing_support {
+
+// The selector's goods button of that number (BitBtn7 .. BitBtn19).
+const browse::GoodsBrowseButton& buttonOf(int n);
+// The partner 华东公司 (code K01) as header values, with more.
+inline const QString kCustomer = QStringLiteral("华东公司");
+QVariantMap customer(QVariantMap more);
 
 class BrowseTest : public StockTest {
 protected:

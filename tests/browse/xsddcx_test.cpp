@@ -13,6 +13,7 @@
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
 #include "ui/panel.h"
+#include "ui/togglepanel.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,9 @@
 namespace {
 
 using testing_support::BrowseTest;
+using testing_support::buttonOf;
+using testing_support::customer;
+using testing_support::kCustomer;
 
 using HiddenField = QString TxsddcxxgdyForm::*;
 
@@ -41,20 +45,7 @@ struct KindCase {
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
-const browse::GoodsBrowseButton& buttonOf(int n) {
-    for (const browse::GoodsBrowseButton& b : browse::GoodsBrowseButtons())
-        if (b.button == n) return b;
-    throw std::logic_error("no such button");
-}
-
-const QString kCustomer = "华东公司";
 const QString kOperator = "超级用户";
-
-QVariantMap customer(QVariantMap more) {
-    more.insert("客户名称", kCustomer);
-    more.insert("客户编号", "K01");
-    return more;
-}
 
 const QList<KindCase> kKinds = {
     {"sales order", 14, customer({{"业务员", "赵一"}, {"交货日期", "2025-01-20"}}), kCustomer, "2025-01-20",
@@ -167,7 +158,8 @@ TEST_P(BrowserKindTest, LoadsTheFirstDocumentOfTheMonthAndPrintsItOnTheEntryLayo
         EXPECT_EQ(form()->Label10->text(), c.label10);
     }
     EXPECT_EQ(form()->DBGrid1->query(), &list());
-    EXPECT_EQ(form()->DBGrid1->horizontalHeader()->sectionSize(0), 90);
+    EXPECT_EQ(form()->DBGrid1->horizontalHeader()->sectionSize(0), ui::voucherColumnWidth(form()->DBGrid1))
+        << "90 widened to hold a whole voucher number";
     EXPECT_EQ(form()->DBGrid1->horizontalHeader()->sectionSize(2), b.kind == 9 ? 90 : 160);
 
     EXPECT_EQ(form()->Edit14->text(), "2025-01-10");
@@ -392,12 +384,10 @@ TEST_F(BrowserTest, StatesSwitchTheHeightAndEmptyTheAddLineRow) {
     form()->RadioButton1MouseDown();
     EXPECT_EQ(form()->height(), 446);
     EXPECT_EQ(form()->RadioButton1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    // A new selector action starts in the query state; the line actions are not offered here.
+    // A new selector action starts in the query state.
     form()->RadioButton2MouseDown();
     open(8);
     EXPECT_EQ(form()->height(), 446);
-    EXPECT_FALSE(form()->BitBtn4->isEnabled());
-    EXPECT_FALSE(form()->Panel8->isEnabled());
 }
 
 TEST_F(BrowserTest, ControlsHiddenForOneKindReturnForTheNext) {

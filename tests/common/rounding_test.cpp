@@ -24,6 +24,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTest,
                                            RoundingCase{-0.125, 2, -0.12}, RoundingCase{1.03125, 4, 1.0312},
                                            RoundingCase{0.1 + 0.2, 2, 0.3}, RoundingCase{2.5, 0, 2.0},
                                            RoundingCase{3.5, 0, 4.0}, RoundingCase{12.3456, 2, 12.35},
-                                           RoundingCase{-7.005, 2, -7.0}, RoundingCase{0.0, 4, 0.0}));
+                                           RoundingCase{-7.005, 2, -7.0}, RoundingCase{0.0, 4, 0.0},
+                                           // The product is formed in extended precision: in double,
+                                           // 1.115 * 100 is exactly 111.5 and would give 1.12, 2.68
+                                           // and 48.22; the stored doubles lie just below (or above)
+                                           // the half, so the true rounding is this.
+                                           RoundingCase{1.115, 2, 1.11}, RoundingCase{2.675, 2, 2.67},
+                                           RoundingCase{48.225, 2, 48.23}, RoundingCase{-1.115, 2, -1.11},
+                                           RoundingCase{-2.675, 2, -2.67}, RoundingCase{-48.225, 2, -48.23}));
 
 }  // namespace

@@ -2,6 +2,8 @@
 // lists, each driven through its window and dialog from one table of entries.
 #include "crudlist_fixture.h"
 
+#include <array>
+
 #include "masterfiles/addjhhrform.h"
 #include "masterfiles/ckszform.h"
 #include "masterfiles/ckszsingleform.h"
@@ -210,6 +212,62 @@ TEST_F(CrudListTest, MoneyItemsWriteOnlyTheTableOfTheShownKind) {
     fylxFirstForm->close();
     EXPECT_FALSE(fylxFirstForm->ADODS_yhzh.isOpen());
     EXPECT_FALSE(fylxFirstForm->ADODS_qtsr.isOpen());
+}
+
+// A warehouse whose ledger ever held stock is kept: the all-warehouse journals would
+// lose its openings and closings. One whose rows are all zero, or that has none, goes.
+TEST_F(CrudListTest, AWarehouseThatHoldsStockIsNotDeleted) {
+    struct Case {
+        const char* warehouse;
+        std::vector<std::array<double, 4>> rows;  // opening, in, out, closing by day
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"一号库", {{0, 5, 0, 5}}, false},
+        {"二号库", {{0, 5, 0, 5}, {5, 0, 5, 0}}, false},  // empty now, but held stock on earlier days
+        {"三号库", {{0, 3, 3, 0}}, true},
+        {"四号库", {}, true},
+    };
+    for (const Case& c : cases) {
+        db::Query insert("insert into [仓库设置] values(:code, :name)");
+        insert.setParam("code", QString("0") + QString::number(int(&c - cases) + 1));
+        insert.setParam("name", QString::fromUtf8(c.warehouse));
+        insert.execSQL();
+        int day = 1;
+        for (const auto& [opening, in, out, closing] : c.rows) {
+            db::Query row("insert into [仓库清单] ([日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[仓库编号],[存放仓库],"
+                          "[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[库存数量],"
+                          "[进货价格],[销售价格]) values(:d,'','电器','电视','X1','台','',:w,:o,:i,:u,0,0,0,0,0,:c,1,2)");
+            row.setParam("d", QString("2025-01-0%1").arg(day++));
+            row.setParam("w", QString::fromUtf8(c.warehouse));
+            row.setParam("o", opening);
+            row.setParam("i", in);
+            row.setParam("u", out);
+            row.setParam("c", closing);
+            row.execSQL();
+        }
+    }
+    ckszForm->OpenList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warehouse);
+        messages->clear();
+        messages->answer(true);
+        ASSERT_TRUE(ckszForm->ADODS_cksz.locate("仓库名称", QString::fromUtf8(c.warehouse)));
+        ckszForm->BitBtn2Click();
+        db::Query left("select count(*) from [仓库设置] where [仓库名称]=:n");
+        left.setParam("n", QString::fromUtf8(c.warehouse));
+        left.open();
+        EXPECT_EQ(left.field(0).asInteger(), c.deleted ? 0 : 1);
+        if (c.deleted) {
+            EXPECT_EQ(messages->texts(), QStringList({"您确定删除本记录吗？"}));
+        } else {
+            ASSERT_EQ(messages->texts().size(), 1) << "refused before the question";
+            EXPECT_EQ(messages->texts().front(),
+                      QString("仓库“%1”中尚有货品库存，不能删除！请先将其库存出库或调出。").arg(QString::fromUtf8(c.warehouse)));
+            EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+        }
+    }
+    EXPECT_EQ(count("仓库清单"), 4) << "the ledger itself is never touched";
 }
 
 TEST_F(CrudListTest, AFailedDeleteKeepsTheRowAndSaysSo) {

@@ -151,6 +151,35 @@ TEST_F(StaffTest, ModifyKeepsTheNameAndAnEmptyPasswordKeepsThePassword) {
     EXPECT_EQ(rightsOf("张三"), count("操作权限集合表")) << "modifying copies no rights";
 }
 
+TEST_F(StaffTest, ARenameCarriesTheRightsRows) {
+    add({"张三", "1", "", "", "", "abc"});
+    add({"王五", "2", "", "", "", "abc"});
+    const int rights = count("操作权限集合表");
+    ASSERT_GT(rights, 0);
+    db::Query("update [工作人员操作权限] set [操作权限]=1 where [工作人员]='张三'").execSQL();
+    db::Query("update [工作人员操作权限] set [操作权限]=0 where [工作人员]='王五'").execSQL();
+
+    modify("张三", {{0, " 李四 "}});
+    EXPECT_TRUE(messages->empty()) << messages->texts().join('/').toStdString();
+    EXPECT_EQ(scalar("select count(*) from [工作人员] where [职员姓名]='李四'").toInt(), 1);
+    EXPECT_EQ(rightsOf("张三"), 0) << "nothing left under the old name";
+    EXPECT_EQ(rightsOf("李四"), rights);
+    EXPECT_EQ(scalar("select min([操作权限]) from [工作人员操作权限] where [工作人员]='李四'").toInt(), 1)
+        << "the rights themselves are kept";
+    EXPECT_EQ(rightsOf("王五"), rights) << "the other members' rights are untouched";
+    EXPECT_EQ(scalar("select max([操作权限]) from [工作人员操作权限] where [工作人员]='王五'").toInt(), 0);
+}
+
+TEST_F(StaffTest, ARenameThatFailsKeepsTheRightsUnderTheOldName) {
+    add({"张三", "1", "", "", "", "abc"});
+    const int rights = count("操作权限集合表");
+    connection().exec("create temp trigger refuse before update on [工作人员] begin select raise(abort,'写入被拒绝'); end");
+    modify("张三", {{0, "李四"}});
+    EXPECT_EQ(messages->texts(), QStringList({"写入被拒绝"}));
+    EXPECT_EQ(rightsOf("张三"), rights) << "the rights rename is rolled back with the row";
+    EXPECT_EQ(rightsOf("李四"), 0);
+}
+
 TEST_F(StaffTest, OnlyTheSuperuserChangesTheSuperusersPassword) {
     const QVariant original = storedPassword(kSuperuser);
     LoginForm->FOperatorName = "张三";

@@ -113,3 +113,21 @@ TEST_F(GoodsTest, LedgerCheckerReportsEachBrokenInvariant) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every written value is a two-decimal one, so a row whose closing is a cent away from
+// its opening plus movements was computed wrongly (a rounded shift of an unrounded
+// opening, for one) and is reported.
+TEST_F(GoodsTest, LedgerCheckerAllowsLessThanHalfACentInARow) {
+    addLedgerRow("2025-01-03", "电视", "一号库", 1.12, 3.33, 0);
+    setCurrentStock("电视", "一号库", 4.45);
+    EXPECT_TRUE(testing_support::LedgerViolations().isEmpty()) << "1.12 + 3.33 in binary is not exactly 4.45";
+    exec("update [仓库清单] set [库存数量]=4.46");
+    setCurrentStock("电视", "一号库", 4.46);
+    const QStringList v = testing_support::LedgerViolations();
+    ASSERT_EQ(v.size(), 1) << v.join("\n").toStdString();
+    EXPECT_TRUE(v[0].contains("closing 4.46 != opening plus movements 4.45")) << v[0].toStdString();
+}
+
+}  // namespace

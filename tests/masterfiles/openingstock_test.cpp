@@ -93,18 +93,20 @@ TEST_F(OpeningStockTest, TheGoodsAndWarehouseChoiceFillTheDialog) {
 }
 
 TEST_F(OpeningStockTest, AddChangeAndDeleteShiftTheLedger) {
-    // A receipt of 5 was posted before the opening stock was entered.
-    addLedgerRow("2025-01-03", "电视", "一号库", 0, 5, 0);
-    setCurrentStock("电视", "一号库", 5);
+    // A receipt of 3.33 was posted before the opening stock was entered.
+    addLedgerRow("2025-01-03", "电视", "一号库", 0, 3.33, 0);
+    setCurrentStock("电视", "一号库", 3.33);
 
+    // A quantity with more decimals is rounded on entry (halves to even), so the row's
+    // opening and closing differ by exactly the receipt.
     enter("TV01", "一号库", "1.125");
     dialog->BitBtn1Click();
     EXPECT_EQ(messages->texts(), QStringList({"货品期初库存增加成功！"}));
-    EXPECT_EQ(scalar("select [期初库存] from [期初库存]").toDouble(), 1.125) << "stored as entered";
+    EXPECT_EQ(scalar("select [期初库存] from [期初库存]").toDouble(), 1.12) << "stored rounded";
     EXPECT_EQ(scalar("select [仓库编号] from [期初库存]").toString(), "01");
-    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{1.12, 6.12}}));
-    EXPECT_DOUBLE_EQ(currentStock("电视", "一号库").toDouble(), 6.12);
-    EXPECT_EQ(qckcForm->Edit1->text(), "1.13");
+    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{1.12, 4.45}}));
+    EXPECT_DOUBLE_EQ(currentStock("电视", "一号库").toDouble(), 4.45);
+    EXPECT_EQ(qckcForm->Edit1->text(), "1.12");
     EXPECT_TRUE(dialog->Edit1->text().isEmpty()) << "emptied for the next one";
     EXPECT_LEDGER_CONSISTENT();
 
@@ -127,12 +129,24 @@ TEST_F(OpeningStockTest, AddChangeAndDeleteShiftTheLedger) {
     EXPECT_EQ(ledger("电视", "二号库"), (QList<std::pair<double, double>>{{0, 0}}));
     EXPECT_LEDGER_CONSISTENT();
 
+    // 修改 then 确定 without an edit shows the stored value and moves nothing.
+    ASSERT_TRUE(qckcForm->ADODS_qckc.locate("存放仓库", "一号库"));
+    modal->setCallback([&](QDialog* d) {
+        if (d != dialog) return 0;
+        EXPECT_EQ(dialog->Edit4->text(), "1.12");
+        dialog->BitBtn1->click();
+        return 0;
+    });
+    qckcForm->BitBtn2Click();
+    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{1.12, 4.45}}));
+    EXPECT_DOUBLE_EQ(currentStock("电视", "一号库").toDouble(), 4.45);
+
     // Change: only the quantity can change.
     ASSERT_TRUE(qckcForm->ADODS_qckc.locate("存放仓库", "一号库"));
     modal->setCallback([&](QDialog* d) {
         if (d != dialog) return 0;
         EXPECT_EQ(dialog->windowTitle(), "期初库存修改");
-        EXPECT_EQ(dialog->Edit4->text(), "1.13");
+        EXPECT_EQ(dialog->Edit4->text(), "1.12");
         EXPECT_FALSE(dialog->ComboBox2->isEnabled());
         EXPECT_FALSE(dialog->SpeedButton1->isEnabled());
         dialog->Edit4->setText("10");
@@ -141,8 +155,8 @@ TEST_F(OpeningStockTest, AddChangeAndDeleteShiftTheLedger) {
     });
     qckcForm->BitBtn2Click();
     EXPECT_EQ(scalar("select [期初库存] from [期初库存] where [存放仓库]='一号库'").toDouble(), 10);
-    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{10, 15}}));
-    EXPECT_EQ(currentStock("电视", "一号库").toDouble(), 15);
+    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{10, 13.33}}));
+    EXPECT_EQ(currentStock("电视", "一号库").toDouble(), 13.33);
     EXPECT_EQ(qckcForm->Edit1->text(), "10.00");
     EXPECT_LEDGER_CONSISTENT();
 
@@ -152,8 +166,8 @@ TEST_F(OpeningStockTest, AddChangeAndDeleteShiftTheLedger) {
     qckcForm->BitBtn3Click();
     EXPECT_EQ(messages->texts(), QStringList({"您确定删除本记录吗？"}));
     EXPECT_EQ(count("期初库存"), 1);
-    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{0, 5}}));
-    EXPECT_EQ(currentStock("电视", "一号库").toDouble(), 5);
+    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{0, 3.33}}));
+    EXPECT_EQ(currentStock("电视", "一号库").toDouble(), 3.33);
     EXPECT_EQ(qckcForm->Edit1->text(), "0.00");
     EXPECT_LEDGER_CONSISTENT();
 }

@@ -121,7 +121,7 @@ TEST_F(PaymentConditionsTest, ConditionsNarrowTheList) {
 TEST_F(PaymentConditionsTest, BoundsThatAreNoNumberAreRefusedAndTheListStays) {
     fkdjsinglecxForm->BitBtn1->click();
     ASSERT_EQ(numbers().size(), 3);
-    for (const char* bad : {"-", "1.2.3"}) {
+    for (const char* bad : {"-", "1.2.3", "inf", "nan"}) {
         SCOPED_TRACE(bad);
         messages->clear();
         fkdjsinglecxForm->Edit4->setText(bad);

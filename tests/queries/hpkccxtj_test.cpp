@@ -137,6 +137,34 @@ TEST_F(StockQueryTest, ScopeAndPricePanelsShowTheirListWithItsValuesAndTotals) {
     EXPECT_EQ(f->DS_ckqd, &f->ADODS_ckhs1);
 }
 
+TEST_F(StockQueryTest, BlanksAroundATypedWarehouseNameAreNotPartOfIt) {
+    seed();
+    open();
+    ThpkccxtjForm* f = hpkccxtjForm;
+    const struct {
+        const char* typed;
+        QStringList codes;
+        QString quantity;
+    } cases[] = {
+        {" 一号库 ", {"T01", "T02"}, "7.00"},
+        {"一号库   ", {"T01", "T02"}, "7.00"},
+        {"  二号库", {"F02", "T01"}, "0.00"},
+        {"一 号库", {}, "0.00"},  // a blank inside the name is part of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f->Panel3Click();
+        f->ComboBox1->setEditText(QString::fromUtf8(c.typed));
+        f->Panel4Click();
+        ASSERT_EQ(f->DS_ckqd, &f->ADOQ_ckhs1);
+        EXPECT_EQ(column("商品编号"), c.codes);
+        EXPECT_EQ(totals()[0], c.quantity);
+        f->Panel7Click();  // the sales-price list binds the same name
+        EXPECT_EQ(column("商品编号"), c.codes);
+        f->Panel6Click();
+    }
+}
+
 TEST_F(StockQueryTest, OneWarehouseValuesRoundHalvesToEven) {
     stock("R01", "五金", "垫圈", "三号库", 1, 0.125, 0.375);
     open();

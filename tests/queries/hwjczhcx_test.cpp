@@ -106,7 +106,7 @@ TEST_F(GoodsFlowQueryTest, TabSwitchingClosesTheListAndLeavingDropsFilters) {
     EXPECT_EQ(totals(window), "6.00|15.00");
     window->TabClick(2);
     EXPECT_FALSE(window->ADOQ_hprkcx.isOpen());
-    EXPECT_EQ(totals(window), "6.00|15.00");
+    EXPECT_EQ(totals(window), "0.00|0.00");
     query(window, [](TxscxtjForm* d) { d->Edit1->setText("货品出库单B"); });
     ASSERT_TRUE(window->ADOQ_hpckcx.filtered());
     window->close();  // the close box

@@ -156,7 +156,7 @@ TEST_F(MoneyQueryTest, EveryTabQueriesItsOwnLinesThroughTheConditionWindow) {
             EXPECT_EQ(qlcxtjForm->FQueryMode, tabNo);
             EXPECT_EQ(qlcxtjForm->CheckBox2->text(), tab.partnerColumn);
             EXPECT_EQ(qlcxtjForm->Panel2->isVisibleTo(qlcxtjForm), tab.hasItems());
-            EXPECT_EQ(qlcxtjForm->height(), tab.hasItems() ? 310 : 268);
+            EXPECT_EQ(qlcxtjForm->height(), tab.hasItems() ? 324 : 270);
             EXPECT_EQ(qlcxtjForm->DateEdit1->text(), "2025-01-01");
             EXPECT_EQ(qlcxtjForm->DateEdit2->text(), "2025-01-15");
             if (tab.hasItems()) EXPECT_EQ(qlcxtjForm->CheckBox5->text(), tab.itemNameColumn);
@@ -165,7 +165,8 @@ TEST_F(MoneyQueryTest, EveryTabQueriesItsOwnLinesThroughTheConditionWindow) {
         EXPECT_EQ(qlglzhcxForm->shownList(), list);
         EXPECT_EQ(shownNumbers(), QStringList({"D1", "D2", "D3"}));
         EXPECT_EQ(list->fieldCount(), tab.hasItems() ? 13 : 11);
-        EXPECT_EQ(qlglzhcxForm->DBGrid1->columnWidth(1), 90);
+        EXPECT_EQ(qlglzhcxForm->DBGrid1->columnWidth(1), ui::voucherColumnWidth(qlglzhcxForm->DBGrid1))
+            << "90 widened to hold a whole voucher number";
         EXPECT_EQ(qlglzhcxForm->DBGrid1->columnWidth(2), 120);
 
         // Counterparty with a quote, handler and a debit comparison, combined.

@@ -7,6 +7,7 @@
 #include "queries/xszhcxform.h"
 #include "report/reportform.h"
 #include "shell/mainform.h"
+#include "ui/datagrid.h"
 #include "ui/togglepanel.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ TEST_F(SalesQueryTest, WithoutConditionsTheTabListsTheDateRangeSortedByDateWithT
     EXPECT_EQ(window->DBGrid1->query(), &window->ADOQ_xsddcx);
     EXPECT_EQ(column(&window->ADOQ_xsddcx, "凭证号"), QStringList({"DD250103-00001", "DD250105-00001"}));
     EXPECT_EQ(totals(window), "15.00|70.00");
-    EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("凭证号")), 90);
+    EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("凭证号")), ui::voucherColumnWidth(window->DBGrid1))
+        << "90 widened to hold a whole voucher number";
     EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("客户名称")), 120);
     EXPECT_EQ(window->DBGrid1->columnWidth(window->DBGrid1->columnOf("备注")), 150);
 }
@@ -93,7 +95,7 @@ TEST_F(SalesQueryTest, CombinedConditionsNarrowTheListAndTypedQuotesMatchThemsel
 
 TEST_F(SalesQueryTest, ANumberThatDoesNotParseIsRefusedAndChangesNothing) {
     query(window, {});
-    for (const char* bad : {"1.2.3", "-"}) {
+    for (const char* bad : {"1.2.3", "-", "nan", "1e308"}) {
         messages->clear();
         query(window, [&](TxscxtjForm* d) {
             d->Edit1->setText("DD250105-00001");
@@ -150,7 +152,7 @@ TEST_F(SalesQueryTest, ThePartnerListFollowsTheModesTableAndTheDialogsDates) {
     }, false);
 }
 
-TEST_F(SalesQueryTest, ATabChangeClosesTheListAndKeepsTheTotals) {
+TEST_F(SalesQueryTest, ATabChangeClosesTheListAndZeroesTheTotalsWithIt) {
     query(window, {});
     window->TabClick(1);  // the current tab: nothing happens
     EXPECT_TRUE(window->ADOQ_xsddcx.isOpen());
@@ -158,17 +160,17 @@ TEST_F(SalesQueryTest, ATabChangeClosesTheListAndKeepsTheTotals) {
     EXPECT_EQ(window->FCurrentTab, 2);
     EXPECT_FALSE(window->ADOQ_xsddcx.isOpen());
     EXPECT_EQ(window->DBGrid1->model()->rowCount(), 0);
-    EXPECT_EQ(totals(window), "15.00|70.00");
+    EXPECT_EQ(totals(window), "0.00|0.00") << "no rows shown, nothing totalled";
     EXPECT_EQ(ui::lookOf(*window->Panel2), ui::chosenLook());
 }
 
-TEST_F(SalesQueryTest, PreparingTheDialogDropsTheEarlierConditionsAndCancelKeepsTheTotals) {
+TEST_F(SalesQueryTest, PreparingTheDialogDropsTheEarlierConditionsAndCancelTotalsTheRowsNowShown) {
     query(window, [](TxscxtjForm* d) { d->Edit1->setText("DD250105-00001"); });
     EXPECT_EQ(window->ADOQ_xsddcx.recordCount(), 1);
     query(window, {}, false);
     EXPECT_FALSE(window->ADOQ_xsddcx.filtered());
     EXPECT_EQ(window->ADOQ_xsddcx.recordCount(), 2);
-    EXPECT_EQ(totals(window), "10.00|20.00");
+    EXPECT_EQ(totals(window), "15.00|70.00") << "both rows of the range are shown again";
 }
 
 TEST_F(SalesQueryTest, LeavingDropsTheFiltersAndReopeningStartsOnTabOneWithZeroTotals) {

@@ -62,7 +62,7 @@ TEST(ConditionModesTest, AQuoteInAValueIsMatchedAsACharacter) {
 }
 
 TEST(ConditionModesTest, ANumericValueThatIsNoNumberIsRefused) {
-    for (const char* text : {"1.2.3", "-", "", "  ", "12a", "1-"}) {
+    for (const char* text : {"1.2.3", "-", "", "  ", "12a", "1-", "nan", "inf", "-inf", "1e308", "1e12"}) {
         const BuiltFilter built = BuildConditionFilter(*ConditionModeOf(4), tick({{VoucherNo, "RK", Eq}, {Price, text, Eq}}));
         EXPECT_EQ(built.badRow, int(Price)) << text;
         EXPECT_TRUE(built.filter.isEmpty()) << text;

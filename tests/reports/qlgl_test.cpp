@@ -325,7 +325,7 @@ TEST_F(MoneyJournalTest, DailyChosenPanelIgnoresClicksAfterADateChange) {
         EXPECT_EQ(gridRows(*f), QStringList{"办公费:7:0"}) << "the change of date runs nothing";
         EXPECT_EQ(f->Edit1->text(), "7.00");
         f->BitBtn1->click();
-        EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年 01月 16日") << "read from the field when printing";
+        EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年 01月 15日") << "the day of the printed rows";
 
         f->Panel4Click();
         f->Panel3Click();
@@ -462,6 +462,9 @@ TEST_F(MoneyJournalTest, MonthlyRefusesAMonthThatGivesNoDateAndChangesNothing) {
         EXPECT_EQ(f->FMoneyKind, 1);
         EXPECT_EQ(chosenPanels(*f), QStringList{"一般费用月记帐"});
         EXPECT_EQ(gridRows(*f), QStringList{"办公费:6:0"});
+        // The print names the month of those rows, not the fields' texts.
+        f->BitBtn1->click();
+        EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年1月");
     });
 }
 

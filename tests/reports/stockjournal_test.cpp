@@ -430,6 +430,38 @@ TEST_F(StockJournalTest, ThePrintedJournalShowsTitlePeriodSixteenColumnsAndTheSh
     EXPECT_EQ(page.pages[0].textsOf(report::BandKind::Detail).size(), 32);
 }
 
+// The date line names the period of the rows printed, not a period typed after the run.
+TEST_F(StockJournalTest, ThePrintedPeriodIsThatOfTheShownRowsUntilTheNextRun) {
+    post(kBolt, kA, "2025-01-15", StockMove::Receipt, 10);
+    post(kBolt, kA, "2025-02-03", StockMove::Receipt, 5);
+    const auto printedPeriod = [] {
+        const report::Document doc = report::layout(ckkcrjzreportForm->QuickRep1);
+        return doc.pages.empty() ? QString() : doc.pages[0].find("QRLabel18")->text;
+    };
+
+    runDaily("2025-01-15", 2);
+    ckkcrjzForm->DateEdit1->setText("2025-01-16");  // typed, not run
+    ckkcrjzForm->BitBtn2Click();
+    EXPECT_EQ(printedPeriod(), "2025年 01月 15日");
+    runDaily("2025-02-03", 2);
+    ckkcrjzForm->BitBtn2Click();
+    EXPECT_EQ(printedPeriod(), "2025年 02月 03日");
+    // A run without rows shows none: the date line is the field's.
+    runDaily("2025-01-20", 2);
+    ckkcrjzForm->BitBtn2Click();
+    EXPECT_EQ(printedPeriod(), "2025年 01月 20日");
+
+    runMonthly("2025", "1", 2);
+    ckkcyjzForm->Edit1->setText("2024");
+    ckkcyjzForm->Edit2->setText("12");
+    ckkcyjzForm->BitBtn2Click();
+    EXPECT_EQ(printedPeriod(), "2025年1月");
+    runMonthly("2025", "02", 2);
+    ckkcyjzForm->Edit2->setText("3");
+    ckkcyjzForm->BitBtn2Click();
+    EXPECT_EQ(printedPeriod(), "2025年02月") << "the month as typed for the run";
+}
+
 TEST_F(StockJournalTest, OpenersSetTheDayOrMonthAndTheModesAndRefuseWithoutTheRight) {
     ckkcrjzForm->setModes(2, 1);
     ui::setComboText(ckkcrjzForm->ComboBox1, "一号库");

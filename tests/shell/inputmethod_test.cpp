@@ -70,6 +70,30 @@ TEST(InputMethodNames, SessionModulesFirstThenInstalledPluginsOnceEach) {
         EXPECT_EQ(InputMethodNames(c.session, c.plugins), c.expected) << c.description;
 }
 
+TEST(InputMethodModule, TheChoiceGoesWhereQtReadsItAndNoChoiceKeepsTheSessions) {
+    const QByteArray saved = qgetenv("QT_IM_MODULE");
+    struct Case {
+        const char* description;
+        const char* session;  // nullptr: not set
+        QString chosen;
+        QString inForce;
+    };
+    const Case cases[] = {
+        {"a chosen name replaces the session's", "ibus", " fcitx ", "fcitx"},
+        {"a chosen name where the session has none", nullptr, "compose", "compose"},
+        {"no choice keeps the session's", "ibus", "", "ibus"},
+        {"no choice and none in the session", nullptr, "  ", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.session) qputenv("QT_IM_MODULE", c.session);
+        else qunsetenv("QT_IM_MODULE");
+        EXPECT_EQ(ChooseInputMethodModule(c.chosen), c.inForce) << c.description;
+        EXPECT_EQ(qEnvironmentVariable("QT_IM_MODULE"), c.inForce) << c.description;
+    }
+    if (saved.isNull()) qunsetenv("QT_IM_MODULE");
+    else qputenv("QT_IM_MODULE", saved);
+}
+
 class InputMethodTest : public ShellTest {
 protected:
     void SetUp() override {

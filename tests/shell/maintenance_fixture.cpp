@@ -52,4 +52,22 @@ QStringList MaintenanceTest::leftovers() {
     return names;
 }
 
+QStringList MaintenanceTest::told() const {
+    QStringList texts;
+    for (const ShownMessage& m : messages->shown())
+        if (m.kind != ui::MessageKind::CautiousConfirmation) texts << m.text;
+    return texts;
+}
+
+QStringList MaintenanceTest::asked() const {
+    QStringList texts;
+    for (const ShownMessage& m : messages->shown())
+        if (m.kind == ui::MessageKind::CautiousConfirmation) texts << m.text;
+    return texts;
+}
+
+QStringList MaintenanceTest::backupFiles(const QString& wildcard) {
+    return QDir(os::programFolder() + "/backup").entryList({wildcard}, QDir::Files, QDir::Name);
+}
+
 }  // namespace testing_support

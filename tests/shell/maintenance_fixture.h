@@ -37,6 +37,13 @@ protected:
     // A file beside the database that a replacement may have left behind.
     static QStringList leftovers();
 
+    // The messages that told an outcome, without the questions asked before acting.
+    QStringList told() const;
+    // The questions asked before acting (OK/Cancel, Cancel the default).
+    QStringList asked() const;
+    // The files in the default backup folder matching a wildcard.
+    static QStringList backupFiles(const QString& wildcard);
+
     QHash<QDialog*, std::function<void()>> scripts_;
 };
 

@@ -226,7 +226,7 @@ TEST_F(RestoreTest, FileChosenInTheDialogReplacesTheDatabase) {
     });
     EXPECT_EQ(askedFolder, backupFolder());
     EXPECT_EQ(askedFilter, "*.kvk|*.kvk");
-    EXPECT_EQ(messages->texts(), QStringList({"恭喜，您已经恢复数据成功！"}));
+    EXPECT_EQ(told(), QStringList({"恭喜，您已经恢复数据成功！"}));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(connection().isOpen());
     EXPECT_EQ(connection().path(), os::databaseFile());
@@ -279,11 +279,14 @@ TEST_P(RestoreRefusalTest, FileIsRefusedAndTheDatabaseStays) {
     const QString file = GetParam().make(*this);
     const QByteArray chosen = bytesOf(file);
     EXPECT_FALSE(restore(file));
-    ASSERT_EQ(messages->shown().size(), 1);
+    ASSERT_EQ(told().size(), 1);
     EXPECT_TRUE(messages->last().text.startsWith("恢复失败，原数据库未作改动：")) << messages->last().text.toStdString();
+    EXPECT_TRUE(messages->last().text.contains(file)) << "names the chosen file: " << messages->last().text.toStdString();
+    EXPECT_FALSE(messages->last().text.contains("mbx1.kvd")) << messages->last().text.toStdString();
     EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
     expectUnchanged();
     EXPECT_EQ(bytesOf(file), chosen);
+    EXPECT_TRUE(backupFiles("mbx恢复前*.kvk").isEmpty()) << "nothing replaced, nothing kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,7 +308,7 @@ TEST_P(RestoreFailureTest, FailureDuringTheReplacementLeavesTheOldDatabase) {
         if (step == failing) throw db::Error("磁盘已满");
     });
     EXPECT_FALSE(restore(backupFolder() + "/mbx.kvk"));
-    EXPECT_EQ(messages->texts(), QStringList({"恢复失败，原数据库未作改动：磁盘已满"}));
+    EXPECT_EQ(told(), QStringList({"恢复失败，原数据库未作改动：磁盘已满"}));
     expectUnchanged();
     EXPECT_TRUE(connection().isOpen());
 }
@@ -315,6 +318,47 @@ INSTANTIATE_TEST_SUITE_P(Steps, RestoreFailureTest,
                          [](const testing::TestParamInfo<maintenance::ReplaceStep>& info) {
                              return std::string(info.param == maintenance::ReplaceStep::OldKept ? "OldKept" : "NewInPlace");
                          });
+
+TEST_F(RestoreTest, AskedFirstNamingTheFileAndCancelChangesNothing) {
+    const QString file = backupFolder() + "/mbx.kvk";
+    messages->answer(false);
+    EXPECT_FALSE(restore(file)) << "the window stays";
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked()[0].contains(file)) << asked()[0].toStdString();
+    EXPECT_TRUE(told().isEmpty()) << told().join('/').toStdString();
+    expectUnchanged();
+    EXPECT_TRUE(backupFiles("mbx恢复前*.kvk").isEmpty());
+}
+
+TEST_F(RestoreTest, TheReplacedDatabaseIsKeptDatedBesideTheBackups) {
+    EXPECT_TRUE(restore(backupFolder() + "/mbx.kvk"));
+    EXPECT_EQ(asked().size(), 1);
+    EXPECT_EQ(told(), QStringList({"恭喜，您已经恢复数据成功！"}));
+    EXPECT_EQ(companyName(), "备份时的公司");
+    EXPECT_EQ(backupFiles("mbx恢复前*.kvk"), QStringList({"mbx恢复前20250115100000.kvk"}));
+    const QString kept = backupFolder() + "/mbx恢复前20250115100000.kvk";
+    EXPECT_NO_THROW(maintenance::CheckDatabaseFile(kept));
+    EXPECT_EQ(companyNameIn(kept), "现在的公司") << "the work since the backup is still there";
+}
+
+// The connection's settings are in force on the file it reconnects to.
+void expectConnectionSettings(db::Connection& connection) {
+    auto pragma = [&connection](const QString& name) {
+        db::Query q(connection, "pragma " + name);
+        q.open();
+        return q.value(0, 0);
+    };
+    EXPECT_EQ(pragma("journal_mode").toString(), "delete");
+    EXPECT_EQ(pragma("synchronous").toInt(), 3) << "EXTRA";
+    EXPECT_EQ(pragma("temp_store").toInt(), 1) << "FILE";
+    EXPECT_EQ(pragma("busy_timeout").toInt(), db::Connection::kDefaultBusyTimeout);
+}
+
+TEST_F(RestoreTest, SettingsAreInForceAfterTheRestoreReconnects) {
+    EXPECT_TRUE(restore(backupFolder() + "/mbx.kvk"));
+    ASSERT_TRUE(connection().isOpen());
+    expectConnectionSettings(connection());
+}
 
 // ---- compaction ---------------------------------------------------------------
 
@@ -375,11 +419,35 @@ TEST_F(CompactionTest, FailureIsToldAndTheDatabaseStaysConnected) {
         if (step == maintenance::ReplaceStep::NewInPlace) throw db::Error("无法打开");
     });
     EXPECT_FALSE(compact()) << "the window stays open";
-    EXPECT_EQ(messages->texts(), QStringList({"压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"}));
+    EXPECT_EQ(messages->texts(), QStringList({"压缩失败：无法打开"})) << "the real cause, not another program";
     EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
     EXPECT_FALSE(ysgcForm->isVisible()) << "closed before the message";
     EXPECT_EQ(bytesOf(os::databaseFile()), before);
     EXPECT_EQ(count("往来单位"), 300);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
+}
+
+TEST_F(CompactionTest, SettingsAreInForceAfterTheCompactionReconnects) {
+    EXPECT_TRUE(compact());
+    ASSERT_TRUE(connection().isOpen());
+    expectConnectionSettings(connection());
+}
+
+TEST_F(CompactionTest, ABusyDatabaseIsBlamedOnAnotherProgram) {
+    const QByteArray before = bytesOf(os::databaseFile());
+    connection().close();
+    connection().setBusyTimeout(100);
+    db::Connection other;
+    other.open(os::databaseFile(), os::databasePassword());
+    other.exec("begin exclusive");
+    const bool closed = compact();
+    other.exec("rollback");
+    other.close();
+    connection().setBusyTimeout(db::Connection::kDefaultBusyTimeout);
+    connection().close();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(messages->texts(), QStringList({"压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"}));
+    EXPECT_EQ(bytesOf(os::databaseFile()), before);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
 }
 
@@ -429,7 +497,7 @@ TEST_F(CleanupTest, EmptiesTheDocumentLedgerAndMoneyTablesAndKeepsTheMasterFiles
     const int tablesBefore = scalar("select count(*) from sqlite_master where type='table'").toInt();
 
     EXPECT_TRUE(cleanUp());
-    EXPECT_EQ(messages->texts(), QStringList({"数据清理完毕！"}));
+    EXPECT_EQ(told(), QStringList({"数据清理完毕！"}));
     EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
     EXPECT_EQ(ysgcForm->windowTitle(), "清理数据");
     EXPECT_EQ(ysgcForm->Panel1->text(), "正在清理，请稍候......");
@@ -445,7 +513,7 @@ TEST_F(CleanupTest, FailingStatementLeavesEveryTableAsItWas) {
     // The last table refuses: the tables emptied before it must come back.
     connection().exec("create temp trigger refuse before delete on [最终库存] begin select raise(abort,'删除被拒绝'); end");
     EXPECT_FALSE(cleanUp());
-    EXPECT_EQ(messages->texts(), QStringList({"删除被拒绝"}));
+    EXPECT_EQ(told(), QStringList({"删除被拒绝"}));
     EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
     EXPECT_FALSE(ysgcForm->isVisible());
     EXPECT_EQ(rowsInCleanupTables(), presentCleanupTables().size());
@@ -455,7 +523,53 @@ TEST_F(CleanupTest, FailingStatementLeavesEveryTableAsItWas) {
 TEST_F(CleanupTest, EmptyDatabaseAndASecondRunSucceed) {
     EXPECT_TRUE(cleanUp());
     EXPECT_TRUE(cleanUp());
-    EXPECT_EQ(messages->texts(), QStringList({"数据清理完毕！", "数据清理完毕！"}));
+    EXPECT_EQ(told(), QStringList({"数据清理完毕！", "数据清理完毕！"}));
+    EXPECT_EQ(backupFiles("*.kvk"), QStringList({"mbx清理前20250115100000-2.kvk", "mbx清理前20250115100000.kvk"}))
+        << "the second copy of the same second does not overwrite the first";
+}
+
+TEST_F(CleanupTest, AskedFirstAndCancelDeletesNothing) {
+    fill();
+    const QList<int> kept = keptCounts();
+    messages->answer(false);
+    EXPECT_FALSE(cleanUp()) << "the window stays";
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(messages->shown()[0].kind, ui::MessageKind::CautiousConfirmation) << "Cancel is the default";
+    EXPECT_TRUE(told().isEmpty()) << told().join('/').toStdString();
+    EXPECT_EQ(rowsInCleanupTables(), presentCleanupTables().size());
+    EXPECT_EQ(keptCounts(), kept);
+    EXPECT_TRUE(backupFiles("*.kvk").isEmpty());
+}
+
+TEST_F(CleanupTest, ACopyOfTheDatabaseIsKeptBeforeAnythingIsDeleted) {
+    fill();
+    const int rows = rowsInCleanupTables();
+    EXPECT_TRUE(cleanUp());
+    EXPECT_EQ(rowsInCleanupTables(), 0);
+    ASSERT_EQ(backupFiles("*.kvk"), QStringList({"mbx清理前20250115100000.kvk"}));
+    const QString copy = os::programFolder() + "/backup/mbx清理前20250115100000.kvk";
+    EXPECT_NO_THROW(maintenance::CheckDatabaseFile(copy));
+    db::Connection file;
+    file.open(copy, os::databasePassword());
+    int copied = 0;
+    for (const QString& t : presentCleanupTables()) {
+        db::Query q(file, "select count(*) from [" + t + "]");
+        q.open();
+        copied += q.value(0, 0).toInt();
+    }
+    EXPECT_EQ(copied, rows) << "the copy holds what the cleanup deleted";
+}
+
+TEST_F(CleanupTest, NoCopyNoCleanup) {
+    fill();
+    // A file where the backup folder should be: the copy cannot be made.
+    QFile blocker(os::programFolder() + "/backup");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(cleanUp());
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told()[0].contains(os::programFolder() + "/backup")) << told()[0].toStdString();
+    EXPECT_EQ(rowsInCleanupTables(), presentCleanupTables().size());
 }
 
 }  // namespace

@@ -252,6 +252,61 @@ TEST_F(DocumentsTest, ATransferFailingOnItsTargetSideWritesNeitherSide) {
     EXPECT_LEDGER_CONSISTENT();
 }
 
+// Deleting a line numbers the others again in the same change: a failure part way
+// leaves the lines as they were, tells so, and the window shows them as stored.
+TEST_F(DocumentsTest, TheStocktakeDeletesALineAndNumbersTheOthersAgainAsOneChange) {
+    const auto stored = [this] {
+        return scalar("select group_concat([序号]||[商品名称]||[数量]) from (select * from [临时销售订单] order by [序号])")
+            .toString();
+    };
+    const auto shown = [] {
+        QStringList rows;
+        db::Query& lines = ckpdForm->linesQuery();
+        for (int r = 0; r < lines.recordCount(); ++r) {
+            lines.setCurrentRow(r);
+            rows << lines.fieldByName("序号").asString() + lines.fieldByName("商品名称").asString() +
+                        QString::number(lines.fieldByName("数量").asFloat(), 'f', 1);
+        }
+        return rows.join(',');
+    };
+    open(ckpdForm, [&] {
+        set(ckpdForm, "ComboBox1", "一号库");
+        addLines(ckpdForm, {{"P01", "1"}, {"P02", "2"}, {"P01", "3"}, {"P02", "4"}});
+        ASSERT_EQ(stored(), "1螺栓1.0,2螺母2.0,3螺栓3.0,4螺母4.0");
+
+        ckpdForm->linesQuery().setCurrentRow(1);
+        messages->clear();
+        messages->answer(true);
+        ckpdForm->DeleteLine();
+        EXPECT_EQ(messages->texts(), QStringList({"您确定删除本记录吗？"}));
+        EXPECT_EQ(stored(), "1螺栓1.0,2螺栓3.0,3螺母4.0");
+        EXPECT_EQ(shown(), stored());
+
+        // Numbering the third line fails: the deleted line comes back, nothing is renumbered.
+        db::Query("create temp trigger fail_renumber before update on [临时销售订单] when old.[数量]=4 "
+                  "begin select raise(abort, 'disk full'); end")
+            .execSQL();
+        ckpdForm->linesQuery().setCurrentRow(0);
+        messages->clear();
+        messages->answer(true);
+        ckpdForm->DeleteLine();
+        EXPECT_EQ(messages->texts().size(), 2);
+        EXPECT_TRUE(messages->texts().last().startsWith("该行没有删除：")) << messages->texts().join("|").toStdString();
+        EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+        EXPECT_EQ(stored(), "1螺栓1.0,2螺栓3.0,3螺母4.0");
+        EXPECT_EQ(shown(), stored()) << "the window shows the lines as stored";
+        EXPECT_EQ(ckpdForm->textOf("Edit4"), "8.00") << "and their total";
+        db::Query("drop trigger fail_renumber").execSQL();
+
+        // The next line added takes the number after the last, and the save stores 1..n.
+        addLines(ckpdForm, {{"P02", "5"}});
+        EXPECT_EQ(stored(), "1螺栓1.0,2螺栓3.0,3螺母4.0,4螺母5.0");
+        save(ckpdForm);
+        EXPECT_FALSE(ckpdForm->isVisible());
+    });
+    EXPECT_EQ(scalar("select group_concat([序号]) from (select * from [仓库盘点单] order by [序号])").toString(), "1,2,3,4");
+}
+
 // The outgoing documents and the box of the warehouse their lines leave.
 struct Outgoing {
     const char* name;
@@ -262,7 +317,7 @@ void PrintTo(const Outgoing& c, std::ostream* os) { *os << c.name; }
 
 class StockRecheckTest : public DocumentsTest, public ::testing::WithParamInterface<Outgoing> {};
 
-TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockOfNow) {
+TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockAsItIsNow) {
     GoodsDocumentForm* form = GetParam().form();
     const QString before = ledger();
     open(form, [&] {
@@ -271,7 +326,7 @@ TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockOfNow) {
         addLines(form, {{"P01", "6"}, {"P02", "1"}, {"P01", "5"}});
         ASSERT_EQ(form->linesQuery().recordCount(), 3);
         save(form);
-        EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：库存 10.00，本单合计 11.00！");
+        EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：2025-01-15 的库存 10.00，出库 11.00！");
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(ledger(), before);
         EXPECT_EQ(scalar(QString("select count(*) from [%1]").arg(form->kind().table)).toInt(), 0);
@@ -287,7 +342,7 @@ TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockOfNow) {
         }
         const QString afterIssue = ledger();
         save(form);
-        EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：库存 4.00，本单合计 5.00！");
+        EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：2025-01-15 的库存 4.00，出库 5.00！");
         EXPECT_EQ(ledger(), afterIssue);
 
         form->linesQuery().setCurrentRow(1);
@@ -297,6 +352,50 @@ TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockOfNow) {
         EXPECT_FALSE(form->isVisible()) << messages->texts().join("|").toStdString();
     });
     EXPECT_EQ(scalar("select [最终库存] from [最终库存] where [存放仓库]='一号库' and [商品编号]='P02'").toDouble(), 9);
+    EXPECT_LEDGER_CONSISTENT();
+}
+
+// A back-dated document may not take goods that a later document already took: the
+// line dialog and the save both check every day from the document's date on.
+TEST_P(StockRecheckTest, ABackDatedDocumentMayNotTakeWhatALaterDayNeeds) {
+    GoodsDocumentForm* form = GetParam().form();
+    {
+        db::Transaction t;
+        PostStockMovement({"P01", "五金", "螺栓", "M8", "个", 8}, "一号库", "A01", QDate(2025, 1, 12), StockMove::Issue);
+        t.commit();
+    }
+    open(form, [&] {
+        for (const auto& [control, value] : GetParam().header) set(form, control, value);
+        form->DateEdit1->setDate(QDate(2025, 1, 11));
+        // 10 on the 11th, but only 2 left after the issue of the 12th.
+        messages->clear();
+        addLines(form, {{"P01", "3"}});
+        EXPECT_TRUE(messages->texts().contains("一号库中商品 五金/螺栓/M8 库存不足：2025-01-12 的库存 2.00，出库 3.00！"))
+            << messages->texts().join("|").toStdString();
+        addLines(form, {{"P01", "2"}});
+        ASSERT_EQ(form->linesQuery().recordCount(), 1);
+
+        // Another issue, on the 13th, after the line was entered: the save refuses.
+        {
+            db::Transaction t;
+            PostStockMovement({"P01", "五金", "螺栓", "M8", "个", 1}, "一号库", "A01", QDate(2025, 1, 13), StockMove::Issue);
+            t.commit();
+        }
+        const QString before = ledger();
+        save(form);
+        EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：2025-01-13 的库存 1.00，出库 2.00！");
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(ledger(), before);
+
+        form->linesQuery().setCurrentRow(0);
+        messages->answer(true);
+        form->DeleteLine();
+        addLines(form, {{"P01", "1"}});
+        save(form);
+        EXPECT_FALSE(form->isVisible()) << messages->texts().join("|").toStdString();
+    });
+    EXPECT_EQ(scalar("select count(*) from [仓库清单] where [期初库存]<0 or [库存数量]<0").toInt(), 0);
+    EXPECT_EQ(scalar("select [最终库存] from [最终库存] where [存放仓库]='一号库' and [商品编号]='P01'").toDouble(), 0);
     EXPECT_LEDGER_CONSISTENT();
 }
 

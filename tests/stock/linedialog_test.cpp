@@ -1,6 +1,9 @@
 // The goods-line dialog on its own, with a stand-in for the calling window.
 #include "stock_fixture.h"
 
+#include "common/stockposting.h"
+#include "data/transaction.h"
+
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
 #include "stock/scratchlines.h"
@@ -24,12 +27,14 @@ public:
     QLineEdit* amountTotal() override { return &amount; }
     QString stockCheckWarehouse() const override { return warehouse; }
     bool checksStock() const override { return !warehouse.isEmpty(); }
+    QDate stockCheckDate() const override { return date; }
     int proposedPriceBasis() const override { return basis; }
 
     db::Query lines{kScratchLinesSql};
     ui::DataGrid grid;
     QLineEdit quantity, amount;
     QString warehouse;
+    QDate date{2025, 1, 15};
     int basis = 1;
 };
 
@@ -126,6 +131,25 @@ TEST_F(LineDialogTest, RefusalsWriteNothing) {
              d->Edit3->setText("1.2.3");
          },
          "数量必须是一个数字！"},
+        // A number too large for any stock names its own field, not the amount it gives.
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("1e308");
+         },
+         "数量必须是一个数字！"},
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("2");
+             d->Edit4->setText("1e308");
+         },
+         "单价必须是一个数字！"},
+        {[&] {
+             d->Edit1->setText("P01");
+             d->Edit3->setText("1");
+             d->Edit4->setText("1");
+             d->Edit5->setText("nan");
+         },
+         "金额必须是一个数字！"},
     };
     for (const Case& c : cases) {
         d->ClearFields();
@@ -137,25 +161,43 @@ TEST_F(LineDialogTest, RefusalsWriteNothing) {
     }
 }
 
-TEST_F(LineDialogTest, OutgoingLinesAreCheckedAgainstTheCurrentStock) {
-    db::Query("insert into [最终库存] values ('P01','五金','螺栓','M8','个','一号库',5,1.5,2.5)").execSQL();
+// An outgoing line may take only what the warehouse holds on the document's date and
+// on every later day: later documents already took their goods.
+TEST_F(LineDialogTest, OutgoingLinesAreCheckedAgainstTheStockOfTheirDayAndEveryLaterDay) {
+    {
+        db::Transaction t;
+        const StockLine bolts{"P01", "五金", "螺栓", "M8", "个", 5};
+        PostStockMovement(bolts, "一号库", "A01", QDate(2025, 1, 10), StockMove::Receipt);
+        PostStockMovement({"P01", "五金", "螺栓", "M8", "个", 3}, "一号库", "A01", QDate(2025, 1, 20), StockMove::Issue);
+        t.commit();
+    }
     caller.warehouse = "一号库";
     struct Case {
+        QDate date;
         const char* code;
         const char* quantity;
         QString message;  // empty: accepted
     };
     const Case cases[] = {
-        {"P01", "5", ""},
-        {"P01", "5.001", "一号库中该商品库存不足！"},
-        {"P02", "1", "一号库中不存在该商品！"},
+        {{2025, 1, 15}, "P01", "2", ""},  // 5 on the day, 2 after the later issue: both stay at 0 or more
+        {{2025, 1, 15}, "P01", "3", "一号库中商品 五金/螺栓/M8 库存不足：2025-01-20 的库存 2.00，出库 3.00！"},
+        {{2025, 1, 5}, "P01", "1", "一号库中商品 五金/螺栓/M8 库存不足：2025-01-05 的库存 0.00，出库 1.00！"},
+        {{2025, 1, 10}, "P01", "2", ""},
+        {{2025, 1, 25}, "P01", "2", ""},  // equal to the stock passes
+        {{2025, 1, 25}, "P01", "2.001", "一号库中商品 五金/螺栓/M8 库存不足：2025-01-25 的库存 2.00，出库 2.001！"},
+        {{2025, 1, 15}, "P02", "1", "一号库中不存在该商品！"},
     };
+    const QString ledgerBefore = scalar("select group_concat([日期]||':'||[库存数量]) from [仓库清单]").toString();
+    int accepted = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString() + " " + c.quantity);
         messages->clear();
+        caller.date = c.date;
         d->Edit1->setText(c.code);
         d->Edit3->setText(c.quantity);
         d->BitBtn1->click();
         if (c.message.isEmpty()) {
+            ++accepted;
             EXPECT_EQ(messages->texts(), QStringList({"货品已成功录入单据！"}));
         } else {
             EXPECT_EQ(messages->texts(), QStringList({c.message}));
@@ -163,7 +205,9 @@ TEST_F(LineDialogTest, OutgoingLinesAreCheckedAgainstTheCurrentStock) {
             if (c.message.contains("不足")) EXPECT_TRUE(d->Edit3->text().isEmpty()) << "a shortfall empties the quantity";
         }
     }
-    EXPECT_EQ(count("临时销售订单"), 1);
+    EXPECT_EQ(count("临时销售订单"), accepted);
+    EXPECT_EQ(scalar("select group_concat([日期]||':'||[库存数量]) from [仓库清单]").toString(), ledgerBefore)
+        << "the check writes nothing";
 }
 
 TEST_F(LineDialogTest, ModifyRewritesTheLineAndCloses) {

@@ -143,6 +143,39 @@ TEST_F(ReceiptTest, ThreeLinesOneChangedOneDeletedAreSavedAndPosted) {
     EXPECT_LEDGER_CONSISTENT();
 }
 
+// Two partners of one name: the typed code is the one stored, and its name is filled in;
+// typing a name fills the code of the first partner of that name.
+TEST_F(ReceiptTest, ATypedPartnerCodeStaysWhenAnotherPartnerHasTheSameName) {
+    db::Query("insert into [往来单位] ([单位编号],[单位名称]) values ('K02','华东公司'), ('K03','西南公司')").execSQL();
+    loginSuperuser();
+    openReceipt([&] {
+        struct Case {
+            QString field, typed;
+            QString code, name;  // the two edits afterwards
+        };
+        const Case cases[] = {
+            {"code", "K02", "K02", "华东公司"},
+            {"code", "K03", "K03", "西南公司"},
+            {"name", "华东公司", "K01", "华东公司"},
+            {"code", "K02", "K02", "华东公司"},
+            {"code", "K99", "K99", "华东公司"},  // no such partner: kept as typed
+        };
+        for (const Case& c : cases) {
+            (c.field == "code" ? hprkForm->Edit3 : hprkForm->Edit4)->setText(c.typed);
+            EXPECT_EQ(hprkForm->Edit3->text(), c.code) << c.typed.toStdString();
+            EXPECT_EQ(hprkForm->Edit4->text(), c.name) << c.typed.toStdString();
+        }
+        hprkForm->Edit3->setText("K02");
+        fillHeader("华东公司");
+        EXPECT_EQ(hprkForm->Edit3->text(), "K02") << "the name is unchanged, so is the code";
+        addLines({{"P01", "1", ""}});
+        messages->answer(true);
+        hprkForm->BitBtn6->click();
+        EXPECT_FALSE(hprkForm->isVisible());
+    });
+    EXPECT_EQ(scalar("select [客户编号]||[客户名称] from [货品入库单]").toString(), "K02华东公司");
+}
+
 TEST_F(ReceiptTest, ExitWithoutLinesClosesAndCancelDiscards) {
     loginSuperuser();
     openReceipt([&] {

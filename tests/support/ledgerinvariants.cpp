@@ -10,9 +10,10 @@
 namespace testing_support {
 namespace {
 
-// Each written quantity is rounded to two decimals on its own, so a row's sum may be
-// off by one cent; values carried from row to row must match exactly.
-constexpr double kRowTolerance = 0.01 + 1e-9;
+// Each written quantity is a two-decimal value, so a row's sum may differ from its
+// closing only by the binary error of the decimals, never by half a cent or more;
+// values carried from row to row must match exactly.
+constexpr double kRowTolerance = 0.005;
 constexpr double kExact = 1e-9;
 
 // The movement columns and the sign each carries into the closing stock.

@@ -9,8 +9,7 @@ namespace testing_support {
 
 // Each violation as one readable line; empty when the ledger is consistent:
 // 1. within a row, [库存数量] = [期初库存] + [本期入库] - [本期出库] - [本期借出]
-//    + [本期归还] - [本期调出] + [本期调入] + [本期退库] (within the two-decimal rounding
-//    of each written value);
+//    + [本期归还] - [本期调出] + [本期调入] + [本期退库] (within half a cent);
 // 2. at most one row per day, goods triple and warehouse, and each row's [期初库存]
 //    equals the [库存数量] of the latest earlier row of the same goods and warehouse;
 // 3. each goods item and warehouse with ledger rows has exactly one [最终库存] row, equal

@@ -7,7 +7,7 @@ namespace testing_support {
 ScriptedMessages::ScriptedMessages() {
     ui::setMessageBoxHook([this](const QString& text, const QString& caption, ui::MessageKind kind) {
         shown_.append({text, caption, kind});
-        if (kind != ui::MessageKind::Confirmation) return true;
+        if (kind != ui::MessageKind::Confirmation && kind != ui::MessageKind::CautiousConfirmation) return true;
         return answers_.isEmpty() ? true : answers_.takeFirst();
     });
 }

@@ -350,6 +350,37 @@ TEST_F(MoneyTest, AFailureInTheMiddleOfTheSaveWritesNothingAndKeepsTheLines) {
               "60.0,74.0,10.0,4.0");
 }
 
+// Deleting a money line numbers the others 1..n again in the same change; a failure part
+// way is told and leaves the lines, shown as stored.
+TEST_F(MoneyTest, DeletingALineAndNumberingTheOthersIsOneChange) {
+    db::Query("insert into [银行帐户] values ('B03','农行','农业银行'), ('B04','中行','中国银行')").execSQL();
+    const auto stored = [this] {
+        return scalar("select group_concat([序号]||':'||[收款帐户名称]) from (select * from [临时应收帐款单] order by [序号])")
+            .toString();
+    };
+    openMoney(4, [&] {
+        for (const char* account : {"工行", "建行", "农行", "中行"}) addLine(account, "1", "");
+        ASSERT_EQ(stored(), "1:工行,2:建行,3:农行,4:中行") << messages->texts().join("|").toStdString();
+        fyglForm->linesQuery().setCurrentRow(1);
+        messages->clear();
+        messages->answer(true);
+        fyglForm->BitBtn3Click();
+        EXPECT_EQ(stored(), "1:工行,2:农行,3:中行");
+
+        db::Query("create temp trigger fail_renumber before update on [临时应收帐款单] when old.[收款帐户名称]='中行' "
+                  "begin select raise(abort, 'disk full'); end")
+            .execSQL();
+        fyglForm->linesQuery().setCurrentRow(0);
+        messages->clear();
+        messages->answer(true);
+        fyglForm->BitBtn3Click();
+        EXPECT_TRUE(messages->texts().last().startsWith("该行没有删除：")) << messages->texts().join("|").toStdString();
+        EXPECT_EQ(stored(), "1:工行,2:农行,3:中行");
+        EXPECT_EQ(fyglForm->linesQuery().recordCount(), 3) << "shown as stored";
+        db::Query("drop trigger fail_renumber").execSQL();
+    });
+}
+
 TEST_F(MoneyTest, LineDialogRefusalsLeaveTheLinesAsTheyWere) {
     openMoney(1, [&] {
         addLine("", "1", "");
@@ -360,9 +391,15 @@ TEST_F(MoneyTest, LineDialogRefusalsLeaveTheLinesAsTheyWere) {
         addLine("办公费", "2", "");
         EXPECT_EQ(messages->texts(), QStringList({"该项目名称已存在，请修改单据中该项目的数据即可！"}));
         EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
+        // Neither a text that is no number nor one beyond any balance is taken.
+        for (const char* bad : {"-.", "1e308", "inf", "nan"}) {
+            messages->clear();
+            addLine("差旅费", bad, "");
+            EXPECT_EQ(messages->texts(), QStringList({"借方金额必须是数字！"})) << bad;
+        }
         messages->clear();
-        addLine("差旅费", "-.", "");
-        EXPECT_EQ(messages->texts(), QStringList({"借方金额必须是数字！"}));
+        addLine("差旅费", "", "1e308");
+        EXPECT_EQ(messages->texts(), QStringList({"贷方金额必须是数字！"}));
         EXPECT_EQ(count("临时一般费用单"), 1);
         EXPECT_EQ(fyglForm->linesQuery().recordCount(), 1);
     });

@@ -13,29 +13,90 @@ namespace db {
 
 Connection::~Connection() { close(); }
 
+namespace {
+
+// The settings every connection runs with, applied on each open.
+const char* const kSettings =
+    "pragma journal_mode=delete; pragma synchronous=extra; pragma temp_store=file; pragma foreign_keys=off;";
+
+bool isBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+QString inUseMessage(const QString& path) {
+    return QStringLiteral("数据库正被其它程序使用，请稍后再试：%1").arg(path);
+}
+
+}  // namespace
+
+QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
+    QString cause;
+    switch (sqliteCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            cause = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
+            break;
+        case SQLITE_FULL:
+            cause = QStringLiteral("磁盘已满，数据无法写入。");
+            break;
+        case SQLITE_IOERR:
+            cause = QStringLiteral("读写数据库文件时发生磁盘错误。");
+            break;
+        case SQLITE_READONLY:
+            cause = QStringLiteral("数据库文件是只读的，数据无法写入。");
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            cause = QStringLiteral("数据库文件已损坏。");
+            break;
+        case SQLITE_CANTOPEN:
+            cause = QStringLiteral("无法打开数据库文件。");
+            break;
+        default:
+            return sqliteText;
+    }
+    return sqliteText.isEmpty() ? cause : cause + QStringLiteral("（") + sqliteText + QStringLiteral("）");
+}
+
 void Connection::open(const QString& path, const QString& password) {
     close();
     if (!os::fileExists(path)) throw Error(QStringLiteral("找不到数据库文件：%1").arg(path));
     sqlite3* handle = nullptr;
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        const QString why =
+            handle ? operatorErrorText(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)))
+                   : QString();
         sqlite3_close(handle);
         throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, why));
     }
+    // Before the first statement: a database another program is writing is waited
+    // for, not taken for a wrong password.
+    sqlite3_busy_timeout(handle, busyTimeout_);
     const QByteArray key = password.toUtf8();
     sqlite3_key(handle, key.constData(), key.size());
-    // A wrong key only shows when the first page is read.
-    if (sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // A failure now closes the file and says what kept it from opening.
+    auto fail = [&](const char* sqliteText) {
+        const int code = sqlite3_extended_errcode(handle);
+        const QString why = QString::fromUtf8(sqliteText ? sqliteText : sqlite3_errmsg(handle));
         sqlite3_close(handle);
-        throw Error(QStringLiteral("数据库密码不对或数据库文件已损坏，无法打开：%1").arg(path));
+        if (isBusy(code)) throw Error(inUseMessage(path), true);
+        // A wrong key only shows as a file that is no database.
+        if ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)
+            throw Error(QStringLiteral("数据库密码不对或数据库文件已损坏，无法打开：%1").arg(path));
+        throw Error(QStringLiteral("无法打开数据库文件：%1 (%2)").arg(path, operatorErrorText(code, why)));
+    };
+    if (sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) fail(nullptr);
+    char* message = nullptr;
+    if (sqlite3_exec(handle, kSettings, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "";
+        sqlite3_free(message);
+        fail(text.c_str());
     }
     handle_ = handle;
     path_ = path;
     depth_ = 0;
-    // One self-contained file: the rollback journal lives only during a write.
-    exec(QStringLiteral("pragma journal_mode=delete; pragma synchronous=full; pragma foreign_keys=off;"));
-    sqlite3_busy_timeout(handle_, 5000);
     installFunctions();
 }
 
@@ -89,7 +150,8 @@ void Connection::exec(const QString& sql) {
     if (sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString why = QString::fromUtf8(message ? message : "");
         sqlite3_free(message);
-        throw Error(why);
+        const int code = sqlite3_extended_errcode(handle_);
+        throw Error(operatorErrorText(code, why), isBusy(code));
     }
 }
 
@@ -136,7 +198,10 @@ void Connection::dropStatements() {
 
 qint64 Connection::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
 int Connection::changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }
-QString Connection::lastError() const { return handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString(); }
+QString Connection::lastError() const {
+    return handle_ ? operatorErrorText(sqlite3_extended_errcode(handle_), QString::fromUtf8(sqlite3_errmsg(handle_)))
+                   : QString();
+}
 
 void Connection::begin() {
     exec(QStringLiteral("savepoint level%1").arg(depth_ + 1));

@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
-// One open SQLCipher database. Rollback journal, synchronous=FULL, so the database
-// stays one self-contained file that backup and restore can copy.
+// One open SQLCipher database. Rollback journal, so the database stays one
+// self-contained file that backup and restore can copy; synchronous=EXTRA, so the
+// journal's deletion (the commit point) is on disk before a save is confirmed;
+// temporary data in files, so a vacuum of any size needs little memory.
 class Connection {
 public:
     Connection() = default;
@@ -22,8 +24,15 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens and keys the file; throws db::Error with a clear message when the file is
-    // missing or the password does not open it. Never creates a file.
+    // missing, the password does not open it, or another program keeps it busy for
+    // longer than the busy timeout. Never creates a file.
     void open(const QString& path, const QString& password);
+
+    // How long a statement waits for a database another program is writing, in
+    // milliseconds; in force from the first statement of the next open.
+    static constexpr int kDefaultBusyTimeout = 5000;
+    void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
+    int busyTimeout() const { return busyTimeout_; }
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
@@ -39,6 +48,7 @@ public:
     int changes() const;
 
     sqlite3* handle() const { return handle_; }
+    // The last failure as the operator reads it (see operatorErrorText).
     QString lastError() const;
 
     // A scalar SQL function of one number and one integer, such as a rounding rule, so
@@ -68,6 +78,7 @@ private:
     QString configuredPath_;
     QString configuredPassword_;
     int depth_ = 0;
+    int busyTimeout_ = kDefaultBusyTimeout;
     QList<QPair<QString, NumberFunction>> functions_;
     void installFunctions();
     struct CachedStatement {

@@ -4,6 +4,9 @@
 #include "report/format.h"
 #include "report/pagemodel.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <atomic>
@@ -11,9 +14,6 @@
 
 namespace report {
 namespace {
-
-// Text in a framed cell keeps off the frame by this much on either side.
-constexpr double kCellPadding = 0.6;
 
 void requireFormat(const QString& format) {
     if (!isValidFormat(format))
@@ -30,6 +30,21 @@ double asNumber(const QVariant& value) {
 }
 
 }  // namespace
+
+double textWidth(const QString& text, const TextStyle& style) {
+    // Measured at printer resolution, where hinting does not round the advances.
+    constexpr int dpi = 1200;
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        return image;
+    }();
+    QFont font(style.effectiveFamily());
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / dpi;
+}
 
 void TextElement::render(Page& page, BandKind band, const QPointF& origin, const RenderContext& context) const {
     const QRectF box = rect().translated(origin);

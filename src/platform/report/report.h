@@ -49,6 +49,11 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// The width in millimetres that a text takes on paper in the style's font.
+double textWidth(const QString& text, const TextStyle& style);
+// Text in a framed cell keeps off the frame by this much on either side.
+constexpr double kCellPadding = 0.6;
+
 enum class BandKind { Title, ColumnHeader, Detail, Summary, PageFooter };
 constexpr int kBandKinds = 5;
 

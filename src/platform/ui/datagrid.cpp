@@ -1,5 +1,6 @@
 #include "ui/datagrid.h"
 
+#include "common/vouchers.h"
 #include "data/query.h"
 #include "ui/colors.h"
 #include "ui/messagebox.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -31,7 +34,11 @@ void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setClipRect(r);
         painter->setFont(option.font);
         painter->setPen(colors::selectedText());
-        painter->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        // The current cell keeps its column's alignment: numbers stay right-aligned.
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int horizontal = alignment.isValid() ? alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask
+                                                   : Qt::AlignLeft;
+        painter->drawText(r.adjusted(2, 2, -2, 0), horizontal | Qt::AlignTop | Qt::TextSingleLine, text);
         painter->restore();
         return;
     }
@@ -136,6 +143,14 @@ void DataGrid::takeCurrentRow(const QModelIndex& current) {
     if (q->currentRow() != current.row()) showQueryRow(q->currentRow());
 }
 
+int voucherColumnWidth(const QTableView* grid) {
+    const QFontMetrics fm(grid->font());
+    int widest = 0;
+    for (const QString& number : WidestVoucherNos()) widest = std::max(widest, fm.horizontalAdvance(number));
+    // The cell keeps the focus frame's margin and one pixel free on either side.
+    return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+}
+
 void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int>& widths,
                 const QColor& firstColumnColor) {
     QHeaderView* header = grid->horizontalHeader();
@@ -155,6 +170,8 @@ void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int
         }
         first = false;
         if (next < widths.size()) grid->setColumnWidth(c, widths[next++]);
+        if (IsVoucherNoColumn(grid->query()->fieldName(c)))
+            grid->setColumnWidth(c, std::max(grid->columnWidth(c), voucherColumnWidth(grid)));
     }
 }
 

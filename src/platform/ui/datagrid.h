@@ -69,10 +69,14 @@ private:
     bool syncing_ = false;
 };
 
+// The width a column needs to show any voucher number whole in the grid's font.
+int voucherColumnWidth(const QTableView* grid);
+
 // After the grid's data set is opened: every column title centred, the named key
 // fields hidden, and the remaining columns, in order, given the widths (columns past
 // the list keep theirs). A valid firstColumnColor colours the first shown column
 // (the line-number column of document line grids, colors::lineNumberColumn()).
+// A voucher-number column is widened where its width cannot show a whole number.
 void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int>& widths,
                 const QColor& firstColumnColor = {});
 

@@ -33,10 +33,16 @@ bool MessageBoxConvention(const QString& text, const QString& caption, MessageKi
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setDefaultButton(QMessageBox::Ok);
             break;
+        case MessageKind::CautiousConfirmation:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
     }
+    const bool asks = kind == MessageKind::Confirmation || kind == MessageKind::CautiousConfirmation;
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    if (kind == MessageKind::Confirmation) box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-    return box.exec() == QMessageBox::Ok || kind != MessageKind::Confirmation;
+    if (asks) box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    return box.exec() == QMessageBox::Ok || !asks;
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@ enum class MessageKind {
     Error,         // OK, stop icon: missing or wrong input, refusals, failures
     Notice,        // OK, exclamation icon: success notices, hints
     Confirmation,  // OK and Cancel, question icon: delete, void, save, exit
+    CautiousConfirmation,  // the same with Cancel the default: steps that replace or delete much
 };
 
 // The product name, the caption of most message boxes.
@@ -30,6 +31,9 @@ inline void ShowNotice(const QString& text, const QString& caption = kProductCap
 }
 inline bool Confirm(const QString& text, const QString& caption) {
     return MessageBoxConvention(text, caption, MessageKind::Confirmation);
+}
+inline bool ConfirmCautiously(const QString& text, const QString& caption = kProductCaption) {
+    return MessageBoxConvention(text, caption, MessageKind::CautiousConfirmation);
 }
 
 // Tests replace the boxes: the hook sees each message and returns the answer.

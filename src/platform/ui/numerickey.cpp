@@ -85,13 +85,17 @@ void FilterNumericKey(QLineEdit* field, NumericKeys variant) {
     field->installEventFilter(new NumericKeyFilter(field, variant));
 }
 
+std::optional<double> TypedNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) >= kTypedNumberLimit) return std::nullopt;
+    return value;
+}
+
 std::optional<double> NumericFieldValue(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String("-")) return 0.0;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return TypedNumber(t);
 }
 
 }  // namespace ui

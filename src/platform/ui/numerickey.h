@@ -31,8 +31,17 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event);
 // input method are filtered the same way.
 void FilterNumericKey(QLineEdit* field, NumericKeys variant);
 
-// Reads a numeric field: empty text (or blanks) and a lone "-" count as 0; text that
-// is no number gives nothing, so the caller can tell the operator.
+// The bound of every typed quantity, price and amount: far above what a small firm
+// counts or pays, far below where sums and products lose their cents or overflow.
+inline constexpr double kTypedNumberLimit = 1e12;
+
+// A number as the operator typed it (blanks around it ignored): finite and below
+// kTypedNumberLimit in absolute value. Empty text, "nan", "inf", 1e308 or letters give
+// nothing. The one reader of every typed number, in fields and in conditions.
+std::optional<double> TypedNumber(const QString& text);
+
+// Reads a numeric field: empty text (or blanks) and a lone "-" count as 0; otherwise
+// TypedNumber, so the caller can tell the operator.
 std::optional<double> NumericFieldValue(const QString& text);
 
 }  // namespace ui

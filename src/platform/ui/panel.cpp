@@ -60,7 +60,7 @@ void Panel::setAlignment(Qt::Alignment alignment) {
 }
 
 QSize Panel::sizeHint() const {
-    const QSize text = fontMetrics().size(Qt::TextSingleLine, text_);
+    const QSize text = fontMetrics().size(0, text_);
     return {text.width() + 12, text.height() + 8};
 }
 
@@ -74,7 +74,8 @@ void Panel::paintEvent(QPaintEvent*) {
     if (inner_ != Bevel::None) r.adjust(1, 1, -1, -1);
     p.setPen(isEnabled() ? textColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.setFont(font());
-    p.drawText(r.adjusted(2, 0, -2, 0), int(alignment_) | Qt::TextSingleLine, text_);
+    // A caption with a line break is drawn on two lines.
+    p.drawText(r.adjusted(2, 0, -2, 0), int(alignment_), text_);
 }
 
 }  // namespace ui

@@ -1,9 +1,17 @@
 // The connection and the transaction guard.
 #include "data/query.h"
 #include "data/transaction.h"
+#include "os/installsettings.h"
+#include "os/programfolder.h"
 #include "support/programfixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -80,6 +88,122 @@ TEST_F(ConnectionTest, FailingStatementReportsTheDatabaseError) {
     EXPECT_THROW(q.execSQL(), db::Error);
     db::Query bad("select from");
     EXPECT_THROW(bad.open(), db::Error);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The file of the fixture's database opened a second time, by "another program"
+// that holds an exclusive lock on it.
+class BusyDatabaseTest : public testing_support::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        db::mainADOC().close();
+    }
+    void TearDown() override {
+        if (releaser_.joinable()) releaser_.join();
+        other_.close();
+        DatabaseTest::TearDown();
+    }
+    void holdLock() {
+        other_.open(os::databaseFile(), os::databasePassword());
+        other_.exec("begin exclusive");
+    }
+    void releaseAfter(std::chrono::milliseconds delay) {
+        releaser_ = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            other_.exec("rollback");
+        });
+    }
+    static QString openError(db::Connection& connection, int timeout) {
+        connection.setBusyTimeout(timeout);
+        try {
+            connection.open(os::databaseFile(), os::databasePassword());
+        } catch (const db::Error& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    db::Connection other_;
+    std::thread releaser_;
+};
+
+TEST_F(BusyDatabaseTest, ALockHeldForAMomentIsWaitedFor) {
+    holdLock();
+    releaseAfter(300ms);
+    db::Connection connection;
+    EXPECT_EQ(openError(connection, 5000), QString());
+    EXPECT_TRUE(connection.isOpen());
+}
+
+TEST_F(BusyDatabaseTest, ALockHeldPastTheTimeoutIsReportedAsInUseNotAsAWrongPassword) {
+    holdLock();
+    db::Connection connection;
+    const QString message = openError(connection, 150);
+    EXPECT_TRUE(message.startsWith("数据库正被其它程序使用")) << message.toStdString();
+    EXPECT_TRUE(message.contains(os::databaseFile())) << message.toStdString();
+    EXPECT_FALSE(message.contains("密码")) << message.toStdString();
+    EXPECT_FALSE(connection.isOpen());
+}
+
+TEST_F(BusyDatabaseTest, AWrongPasswordIsStillReportedAsSuch) {
+    db::Connection connection;
+    try {
+        connection.open(os::databaseFile(), "not the password");
+        FAIL() << "opened with a wrong password";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("数据库密码不对")) << e.message().toStdString();
+    }
+}
+
+TEST_F(BusyDatabaseTest, AStatementOnALockedDatabaseSaysSoInChinese) {
+    db::Connection connection;
+    ASSERT_EQ(openError(connection, 100), QString());
+    holdLock();
+    try {
+        connection.exec("select count(*) from sqlite_master");
+        FAIL() << "the read went through a held exclusive lock";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("数据库正被其它程序使用")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("database is locked")) << e.message().toStdString();
+    }
+    other_.exec("rollback");
+}
+
+TEST(OperatorErrorText, CommonCausesInChineseWithSqlitesTextAfter) {
+    struct Case {
+        int code;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {SQLITE_BUSY, "database is locked", "数据库正被其它程序使用，请稍后再试。（database is locked）"},
+        {SQLITE_LOCKED, "database table is locked", "数据库正被其它程序使用，请稍后再试。（database table is locked）"},
+        {SQLITE_BUSY_SNAPSHOT, "database is locked", "数据库正被其它程序使用，请稍后再试。（database is locked）"},
+        {SQLITE_FULL, "database or disk is full", "磁盘已满，数据无法写入。（database or disk is full）"},
+        {SQLITE_IOERR_FSYNC, "disk I/O error", "读写数据库文件时发生磁盘错误。（disk I/O error）"},
+        {SQLITE_READONLY, "attempt to write a readonly database",
+         "数据库文件是只读的，数据无法写入。（attempt to write a readonly database）"},
+        {SQLITE_CORRUPT, "database disk image is malformed", "数据库文件已损坏。（database disk image is malformed）"},
+        {SQLITE_ERROR, "no such table: x", "no such table: x"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: t.a", "UNIQUE constraint failed: t.a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(db::operatorErrorText(c.code, c.text), QString(c.expected)) << c.text;
+}
+
+TEST_F(ConnectionTest, SettingsAreInForceOnEveryOpen) {
+    for (int round = 0; round < 2; ++round) {
+        db::mainADOC().close();
+        EXPECT_EQ(scalar("pragma journal_mode").toString(), "delete");
+        EXPECT_EQ(scalar("pragma synchronous").toInt(), 3);  // EXTRA
+        EXPECT_EQ(scalar("pragma temp_store").toInt(), 1);   // FILE
+        EXPECT_EQ(scalar("pragma busy_timeout").toInt(), db::Connection::kDefaultBusyTimeout);
+    }
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(DeliveredDatabase, SuperuserPasswordIsAHashOfTheInitialPassword) {
 
 TEST_F(DeliveredDatabase, IsOneSelfContainedFile) {
     EXPECT_EQ(scalar("pragma journal_mode").toString(), "delete");
-    EXPECT_EQ(scalar("pragma synchronous").toInt(), 2) << "synchronous=FULL";
+    EXPECT_EQ(scalar("pragma synchronous").toInt(), 3) << "synchronous=EXTRA: the journal's deletion is synced";
 }
 
 }  // namespace

@@ -32,6 +32,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"0", 2.5, "3"}, FormatCase{"0", 0.4, "0"}, FormatCase{"0", -7.5, "-8"},
                       FormatCase{"0.00", 1e-9, "0.00"}, FormatCase{"0.00", 123456789012.345, "123456789012.35"}));
 
+class FormatFloatExactTest : public ::testing::TestWithParam<FormatCase> {};
+
+// What is shown and typed back unchanged is the stored value, never its rounding.
+TEST_P(FormatFloatExactTest, MoreDecimalsThanThePatternAreShownInFull) {
+    const FormatCase c = GetParam();
+    EXPECT_EQ(FormatFloatExact(QString::fromLatin1(c.pattern), c.value), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatFloatExactTest,
+                         ::testing::Values(FormatCase{"0.00", 1.12, "1.12"}, FormatCase{"0.00", 10, "10.00"},
+                                           FormatCase{"0.00", 1.125, "1.125"}, FormatCase{"0.00", -2.001, "-2.001"},
+                                           FormatCase{"0.00", 0.1 + 0.2, "0.30"}, FormatCase{"0.0000", 1.03125, "1.03125"},
+                                           FormatCase{"0.0000", 2.5, "2.5000"}));
+
 TEST(FormatFloatPatternTest, OtherPatternsAreRefused) {
     EXPECT_EQ(FormatFloatDecimals(QStringLiteral("0.00")), 2);
     EXPECT_EQ(FormatFloatDecimals(QStringLiteral("0")), 0);

@@ -121,6 +121,8 @@ struct ValueCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class NumericFieldValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(NumericFieldValueTest, EmptyAndLoneMinusReadAsZero) {
@@ -133,6 +135,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericFieldValueTest,
                                            ValueCase{"12.5", 12.5}, ValueCase{"-3", -3.0}, ValueCase{"1.", 1.0},
                                            ValueCase{".5", 0.5}, ValueCase{"1.2.3", std::nullopt},
                                            ValueCase{"--1", std::nullopt}, ValueCase{".", std::nullopt},
-                                           ValueCase{"1-", std::nullopt}, ValueCase{"inf", std::nullopt}));
+                                           ValueCase{"1-", std::nullopt}, ValueCase{"inf", std::nullopt},
+                                           ValueCase{"1e308", std::nullopt}, ValueCase{"nan", std::nullopt}));
+
+class TypedNumberTest : public ::testing::TestWithParam<ValueCase> {};
+
+// Every typed number, in fields and conditions: finite and below 10^12 in size.
+TEST_P(TypedNumberTest, OnlyFiniteNumbersBelowTheBoundRead) {
+    const ValueCase c = GetParam();
+    EXPECT_EQ(ui::TypedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedNumberTest,
+    ::testing::Values(ValueCase{"12.5", 12.5}, ValueCase{" -3 ", -3.0}, ValueCase{"0", 0.0}, ValueCase{"1e3", 1000.0},
+                      ValueCase{"999999999999.99", 999999999999.99}, ValueCase{"-999999999999.99", -999999999999.99},
+                      ValueCase{"1000000000000", std::nullopt}, ValueCase{"-1e12", std::nullopt},
+                      ValueCase{"1e308", std::nullopt}, ValueCase{"1e309", std::nullopt}, ValueCase{"nan", std::nullopt},
+                      ValueCase{"NaN", std::nullopt}, ValueCase{"inf", std::nullopt}, ValueCase{"-inf", std::nullopt},
+                      ValueCase{"infinity", std::nullopt}, ValueCase{"", std::nullopt}, ValueCase{"-", std::nullopt},
+                      ValueCase{"abc", std::nullopt}, ValueCase{"1.2.3", std::nullopt}));
 
 }  // namespace

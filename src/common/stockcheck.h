@@ -1,0 +1,29 @@
+#pragma once
+// Whether an outgoing quantity may leave a warehouse on a given day: the stock of that
+// day and of every later day that has a ledger row must stay at or above zero, so a
+// back-dated issue cannot take goods that later documents already took. Engine code.
+#include "common/stockposting.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+struct OutgoingStockCheck {
+    bool inStock = false;   // the goods item has a ledger and a current stock in the warehouse
+    QDate shortDay;         // the first day whose stock would fall below zero; invalid when none
+    double stockThatDay = 0;  // that day's stock before the quantity is taken
+    bool accepted() const { return inStock && !shortDay.isValid(); }
+};
+
+// Taking `quantity` of the goods out of the warehouse on `date`: the stock at the end
+// of that day (the closing of the latest row up to it, or the opening of the earliest
+// later row) and the closing of every later row, each less the quantity, must not be
+// negative.
+OutgoingStockCheck CheckOutgoingStock(const StockLine& goods, const QString& warehouse, const QDate& date,
+                                      double quantity);
+
+// The refusal of a check that was not accepted, naming the warehouse, the goods item,
+// the first day that would go negative, its stock and the quantity.
+QString OutgoingStockRefusal(const OutgoingStockCheck& check, const StockLine& goods, const QString& warehouse,
+                             double quantity);

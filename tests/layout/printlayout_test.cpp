@@ -1,0 +1,153 @@
+// Every print layout, laid out over a row of the widest values the system writes:
+// each printed text fits its box in the print font, the summary values stand in their
+// own columns under details aligned like them, and the summary box stays within the table.
+#include "screenlayout.h"
+
+#include "../shell/shell_fixture.h"
+#include "data/query.h"
+#include "report/pagemodel.h"
+#include "report/reportform.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+using namespace report;
+
+// Texts are measured at printer resolution, in millimetres.
+double inkWidth(const PageText& text) {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(1200 / 0.0254));
+        image.setDotsPerMeterY(int(1200 / 0.0254));
+        return image;
+    }();
+    QFont font(text.style.effectiveFamily());
+    font.setPointSizeF(text.style.pointSize);
+    font.setBold(text.style.bold);
+    return QFontMetricsF(font, &device).horizontalAdvance(text.text) * 25.4 / 1200;
+}
+
+// The value a field of the system is printed with at its widest; empty: not measured.
+QVariant widestValue(const QString& field, const QSet<QString>& summed) {
+    if (field.contains(QRegularExpression(QStringLiteral("凭证号|单据编号|单号"))))
+        return testing_support::kWidestVoucherNumber;
+    if (field.contains(QStringLiteral("日期"))) return QStringLiteral("2026-12-26");
+    if (summed.contains(field)) return 1234.5;
+    return {};
+}
+
+QString quoted(const QString& text) { return "'" + QString(text).replace('\'', "''") + "'"; }
+
+class PrintLayoutTest : public testing_support::ShellTest {
+protected:
+    // One row of the widest values for the fields the report's own data set prints.
+    std::unique_ptr<db::Query> widestRow(const Report& r) {
+        QSet<QString> fields, summed;
+        for (int b = 0; b < kBandKinds; ++b)
+            for (const auto& e : r.band(BandKind(b)).elements()) {
+                if (const auto* f = dynamic_cast<const DataField*>(e.get()); f && !f->dataSet()) fields << f->field();
+                if (const auto* x = dynamic_cast<const Expression*>(e.get())) fields << x->sumField(), summed << x->sumField();
+            }
+        QStringList columns;
+        for (const QString& field : fields) {
+            const QVariant v = widestValue(field, summed);
+            const QString value = v.isNull() ? QStringLiteral("null")
+                                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble())
+                                                                    : quoted(v.toString());
+            columns << value + " as [" + field + "]";
+        }
+        auto q = std::make_unique<db::Query>("select " + (columns.isEmpty() ? QStringLiteral("1 as [x]") : columns.join(',')));
+        q->open();
+        return q;
+    }
+
+    // The header labels a print fills with a voucher number: empty at design, right
+    // after a caption that names the number.
+    static QList<Label*> voucherNumberLabels(const Report& r) {
+        QList<Label*> labels;
+        const auto& elements = r.band(BandKind::Title).elements();
+        for (const auto& e : elements) {
+            auto* value = dynamic_cast<Label*>(e.get());
+            if (!value || !value->caption().isEmpty()) continue;
+            for (const auto& c : elements) {
+                const auto* caption = dynamic_cast<const Label*>(c.get());
+                if (caption && caption->caption().contains(QRegularExpression(QStringLiteral("凭证号|单据编号"))) &&
+                    std::abs(caption->rect().right() - value->rect().left()) < 0.5 &&
+                    std::abs(caption->rect().top() - value->rect().top()) < 0.5)
+                    labels << value;
+            }
+        }
+        return labels;
+    }
+
+    static QStringList faultsOf(const Report& r, const Document& doc) {
+        QStringList faults;
+        const Page& page = doc.pages.front();
+        for (const PageText& t : page.texts) {
+            if (t.text.isEmpty()) continue;
+            if (const double need = inkWidth(t); need > t.rect.width() + 0.05)
+                faults << QStringLiteral("\"%1\" (%2) needs %3 mm, has %4").arg(t.text, t.element).arg(need, 0, 'f', 1).arg(t.rect.width(), 0, 'f', 1);
+        }
+        std::vector<const PageText*> summary;
+        double tableLeft = 1e9, tableRight = -1e9;
+        for (const PageText& t : page.texts) {
+            if (t.band == BandKind::Summary && !t.text.isEmpty()) summary.push_back(&t);
+            if (t.band == BandKind::ColumnHeader) tableLeft = std::min(tableLeft, t.rect.left()), tableRight = std::max(tableRight, t.rect.right());
+        }
+        for (std::size_t i = 0; i < summary.size(); ++i)
+            for (std::size_t j = i + 1; j < summary.size(); ++j)
+                if (const QRectF o = summary[i]->rect.intersected(summary[j]->rect); o.width() > 0.01 && o.height() > 0.01)
+                    faults << QStringLiteral("summary \"%1\" runs into \"%2\"").arg(summary[i]->text, summary[j]->text);
+        if (tableRight > tableLeft)
+            for (const PageBox& box : page.boxes)
+                for (const PageText* t : summary)
+                    if (box.rect.contains(t->rect.center()) && (box.rect.left() < tableLeft - 1 || box.rect.right() > tableRight + 1))
+                        faults << QStringLiteral("summary box %1..%2 mm, the table %3..%4 mm")
+                                      .arg(box.rect.left(), 0, 'f', 1).arg(box.rect.right(), 0, 'f', 1)
+                                      .arg(tableLeft, 0, 'f', 1).arg(tableRight, 0, 'f', 1);
+        // A total standing in its column is aligned like the details printed above it.
+        for (const auto& e : r.band(BandKind::Summary).elements()) {
+            const auto* sum = dynamic_cast<const Expression*>(e.get());
+            if (!sum) continue;
+            const double centre = sum->rect().center().x();
+            for (const auto& d : r.band(BandKind::Detail).elements()) {
+                const auto* field = dynamic_cast<const DataField*>(d.get());
+                if (!field || field->field() != sum->sumField() || centre < field->rect().left() ||
+                    centre > field->rect().right())
+                    continue;
+                if ((field->alignment() & Qt::AlignHorizontal_Mask) != (sum->alignment() & Qt::AlignHorizontal_Mask))
+                    faults << QStringLiteral("the details above the total of %1 are aligned unlike it").arg(sum->sumField());
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_F(PrintLayoutTest, EveryPrintedTextFitsAndSummariesKeepToTheirColumns) {
+    QStringList found;
+    int reports = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<ReportForm*>(w);
+        if (!form) continue;
+        ++reports;
+        Report& r = form->QuickRep1;
+        db::Query* own = r.dataSet();
+        const auto row = widestRow(r);
+        r.setDataSet(row.get());
+        const QList<Label*> numbers = voucherNumberLabels(r);
+        for (Label* l : numbers) l->setCaption(testing_support::kWidestVoucherNumber);
+        const QStringList faults = faultsOf(r, layout(r));
+        for (Label* l : numbers) l->setCaption(QString());
+        r.setDataSet(own);
+        if (!faults.isEmpty()) found << QString::fromLatin1(form->metaObject()->className()) + ": " + faults.join("\n    ");
+    }
+    EXPECT_GT(reports, 20) << "the report windows are found among the program's windows";
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+}  // namespace
