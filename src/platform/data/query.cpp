@@ -175,6 +175,12 @@ Connection& Query::connection() const { return connection_ ? *connection_ : main
 void Query::setSQL(const QString& sql) {
     close();
     sql_ = sql;
+    utf8_.clear();
+}
+
+const QByteArray& Query::utf8() const {
+    if (utf8_.isEmpty()) utf8_ = sql_.toUtf8();  // a statement run many times is converted once
+    return utf8_;
 }
 
 void Query::setParam(const QString& name, const QVariant& value) { params_.insert(detail::paramKey(name), value); }
@@ -278,7 +284,7 @@ void Query::open() {
             statement.reset();
         }
     }
-    if (!statement) statement.emplace(connection(), sql_.toUtf8());
+    if (!statement) statement.emplace(connection(), utf8());
     if (statement->empty()) throw Error(QStringLiteral("查询语句为空。"));
     sqlite3_stmt* const handle = statement->handle();
     statement->bindNamed(params_);
@@ -317,7 +323,7 @@ void Query::close() {
 }
 
 int Query::execSQL() {
-    const QByteArray text = sql_.toUtf8();
+    const QByteArray text = utf8();
     qsizetype at = 0;
     int changed = 0;
     while (at < text.size()) {

@@ -200,9 +200,11 @@ private:
     void deleteRowFromTable(const Row& row);
     QVariant currentValue(int column) const;
     bool inspectTable(void* statement, int first);
+    const QByteArray& utf8() const;
 
     Connection* connection_ = nullptr;
     QString sql_;
+    mutable QByteArray utf8_;  // sql_ as UTF-8, made on first use
     QHash<QString, QVariant> params_;
     State state_ = State::Inactive;
     std::vector<Column> columns_;
