@@ -90,7 +90,9 @@ void PostStockMovement(const StockLine& line, const QString& warehouse, const QS
     const QString column = QLatin1Char('[') + m.column + QLatin1Char(']');
     const double q = line.quantity;
     const double signedQ = m.incoming ? q : -q;
-    db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), roundDecimalsSql);
+    // The connection keeps its functions across reopening: registered once per run.
+    static const bool registered = (db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), roundDecimalsSql), true);
+    Q_UNUSED(registered);
 
     // 1-2. The day's row.
     db::Query sameDay(QStringLiteral("select [日期],%1,[库存数量],[进货价格],[销售价格] from [仓库清单] where %2 and [日期]=:rq")

@@ -1,6 +1,9 @@
 #include "reports/aggregate.h"
 
 #include "data/transaction.h"
+#include "data/values.h"
+
+#include <QHash>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,36 +13,52 @@ namespace {
 
 QString bracket(const QString& name) { return '[' + name + ']'; }
 
-struct Statements {
-    QString remove, find, modify, insert;
-    std::vector<const ScratchColumn*> keys, sums;
+// One scratch row being summed: the first source row's key and carried values, and the sums.
+struct Bucket {
+    std::vector<QVariant> firstValues;  // per scratch column; unused for sums
+    std::vector<double> sums;           // per scratch column; unused for keys and carried
 };
 
-Statements statementsFor(const ScratchTable& scratch) {
-    Statements s;
-    QStringList insertColumns, insertValues;
-    for (const ScratchColumn& column : scratch.columns) {
-        if (column.role == ScratchColumn::Role::Key) s.keys.push_back(&column);
-        if (column.role == ScratchColumn::Role::Sum) s.sums.push_back(&column);
-        insertColumns << bracket(column.name);
-        insertValues << ":c" + QString::number(insertValues.size());
+// Keys are compared as the scratch table's text columns compare them; Null is one key
+// of its own, so lines without a goods item or customer share one row.
+void appendKey(QString& key, const db::Reader& row, int column) {
+    if (row.isNull(column)) {
+        key += QChar(1);
+    } else {
+        key += QChar(2);
+        key += row.asString(column);
     }
-    QStringList where, found, set;
-    for (size_t i = 0; i < s.keys.size(); ++i) where << bracket(s.keys[i]->name) + "=:k" + QString::number(i);
-    for (size_t i = 0; i < s.sums.size(); ++i) {
-        found << bracket(s.sums[i]->name);
-        set << bracket(s.sums[i]->name) + "=:v" + QString::number(i);
-    }
-    const QString table = bracket(scratch.table);
-    const QString condition = where.join(" and ");
-    s.remove = "delete from " + table;
-    s.find = "select " + found.join(',') + " from " + table + " where " + condition;
-    s.modify = "update " + table + " set " + set.join(',') + " where " + condition;
-    s.insert = "insert into " + table + " (" + insertColumns.join(',') + ") values(" + insertValues.join(',') + ")";
-    return s;
+    key += QChar(0);
 }
 
-bool rowCounts(const ScratchColumn& column, db::Query& row) { return !column.counts || column.counts(row); }
+// Whether a source row counts for a sum column. The day is read from the row's field as
+// the data set reads a date; rows of one day come together, so the last text read is
+// remembered.
+class DayCondition {
+public:
+    DayCondition(const ScratchColumn& column, const db::Reader& rows) : day_(column.day) {
+        if (column.dayField.isEmpty()) return;
+        at_ = rows.fieldIndex(column.dayField);
+        if (at_ < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.dayField));
+    }
+    bool counts(const db::Reader& row) {
+        if (at_ < 0) return true;
+        const QVariant value = row.value(at_);
+        const bool text = value.typeId() == QMetaType::QString;
+        if (text && known_ && value.toString() == lastText_) return lastCounts_;
+        const bool counts = db::dateOf(value) == day_;
+        known_ = text;
+        if (text) lastText_ = value.toString(), lastCounts_ = counts;
+        return counts;
+    }
+
+private:
+    QDate day_;
+    int at_ = -1;
+    bool known_ = false;
+    QString lastText_;
+    bool lastCounts_ = false;
+};
 
 }  // namespace
 
@@ -63,42 +82,65 @@ QString NoMonthMessage(const QString& yearText, const QString& monthText) {
 }
 
 int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source) {
-    const Statements s = statementsFor(scratch);
+    const QString table = bracket(scratch.table);
+    QStringList names, marks;
+    for (const ScratchColumn& column : scratch.columns) {
+        names << bracket(column.name);
+        marks << ":c" + QString::number(marks.size());
+    }
     db::Transaction transaction(source.connection());
-    db::Query(source.connection(), s.remove).execSQL();
+    db::Query(source.connection(), "delete from " + table).execSQL();
 
+    // The source rows are read once, forward, by position.
     source.close();
-    source.open();
-    const int lines = source.recordCount();
-    db::Query find(source.connection(), s.find);
-    db::Query modify(source.connection(), s.modify);
-    db::Query insert(source.connection(), s.insert);
-    for (source.first(); !source.eof(); source.next()) {
-        find.close();
-        for (size_t i = 0; i < s.keys.size(); ++i)
-            find.setParam("k" + QString::number(i), source.value(s.keys[i]->sourceField()));
-        find.open();
-        if (!find.isEmpty()) {
-            for (size_t i = 0; i < s.keys.size(); ++i)
-                modify.setParam("k" + QString::number(i), source.value(s.keys[i]->sourceField()));
-            for (size_t i = 0; i < s.sums.size(); ++i) {
-                double value = find.field(int(i)).asFloat();
-                if (rowCounts(*s.sums[i], source)) value += source.fieldByName(s.sums[i]->sourceField()).asFloat();
-                modify.setParam("v" + QString::number(i), value);
-            }
-            modify.execSQL();
-        } else {
-            int index = 0;
-            for (const ScratchColumn& column : scratch.columns) {
-                QVariant value;
-                if (column.role == ScratchColumn::Role::Sum)
-                    value = rowCounts(column, source) ? source.fieldByName(column.sourceField()).asFloat() : 0.0;
-                else
-                    value = source.value(column.sourceField());
-                insert.setParam("c" + QString::number(index++), value);
-            }
-            insert.execSQL();
+    db::Reader rows(source.connection(), source.sql());
+    for (auto p = source.params().cbegin(); p != source.params().cend(); ++p) rows.setParam(p.key(), p.value());
+    if (!rows.next()) {
+        transaction.commit();
+        return 0;
+    }
+    std::vector<int> at;  // the source field of each scratch column
+    std::vector<DayCondition> conditions;
+    for (const ScratchColumn& column : scratch.columns) {
+        at.push_back(rows.fieldIndex(column.sourceField()));
+        if (at.back() < 0) throw db::Error(QStringLiteral("字段不存在：%1").arg(column.sourceField()));
+        conditions.emplace_back(column, rows);
+    }
+
+    std::vector<Bucket> buckets;  // in the order their keys are first met
+    QHash<QString, size_t> byKey;
+    const size_t width = scratch.columns.size();
+    int lines = 0;
+    do {
+        ++lines;
+        QString key;
+        for (size_t c = 0; c < width; ++c)
+            if (scratch.columns[c].role == ScratchColumn::Role::Key) appendKey(key, rows, at[c]);
+        const auto found = byKey.constFind(key);
+        const bool known = found != byKey.constEnd();
+        if (!known) {
+            byKey.insert(key, buckets.size());
+            buckets.push_back({std::vector<QVariant>(width), std::vector<double>(width, 0.0)});
         }
+        Bucket& bucket = buckets[known ? *found : buckets.size() - 1];
+        for (size_t c = 0; c < width; ++c) {
+            const ScratchColumn& column = scratch.columns[c];
+            if (column.role != ScratchColumn::Role::Sum) {
+                if (!known) bucket.firstValues[c] = rows.value(at[c]);
+            } else if (conditions[c].counts(rows)) {
+                bucket.sums[c] += rows.asFloat(at[c]);
+            }
+        }
+    } while (rows.next());
+
+    db::Query insert(source.connection(),
+                     "insert into " + table + " (" + names.join(',') + ") values(" + marks.join(',') + ")");
+    for (const Bucket& bucket : buckets) {
+        for (size_t c = 0; c < width; ++c) {
+            const bool sum = scratch.columns[c].role == ScratchColumn::Role::Sum;
+            insert.setParam(marks[qsizetype(c)], sum ? QVariant(bucket.sums[c]) : bucket.firstValues[c]);
+        }
+        insert.execSQL();
     }
     transaction.commit();
     return lines;

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,9 +35,10 @@ struct ScratchColumn {
     QString name;    // scratch column, without brackets
     Role role = Role::Sum;
     QString source = {};  // source field, without brackets; empty = the same name
-    // Sum columns only: whether a source row counts (a day column counts only the
-    // rows of the day); empty = every row counts.
-    std::function<bool(db::Query& row)> counts = {};
+    // Sum columns only: when dayField is set, only the source rows whose dayField reads
+    // as this day count (the day columns of a daily report); otherwise every row counts.
+    QString dayField = {};
+    QDate day = {};
 
     QString sourceField() const { return source.isEmpty() ? name : source; }
 };
@@ -51,10 +51,11 @@ struct ScratchTable {
 // Fills a report's scratch table from the source rows of its period: the table is
 // emptied, then each source row in the order returned adds its values into the
 // scratch row of the same key, or inserts that row with its key, carried columns and
-// values (0 for a value whose condition fails). The source query (its parameters
-// already set) is opened here. Emptying and filling are one transaction, so a failure
-// leaves the previous content. Returns the number of source rows read; 0 leaves the
-// table empty.
+// values (0 for a value whose condition fails). A key of Null is one key of its own.
+// The source query gives the text and parameters; its rows are read here once,
+// forward, and the query is left closed. Emptying and filling are one transaction, so
+// a failure leaves the previous content. Returns the number of source rows read; 0
+// leaves the table empty.
 int AggregateIntoTempTable(const ScratchTable& scratch, db::Query& source);
 
 }  // namespace reports

@@ -62,8 +62,6 @@ std::optional<reports::MonthRange> ThwjcrbbForm::period() { return reports::Mont
 reports::ScratchTable ThwjcrbbForm::scratchOf(const GoodsReportKind& kind) const {
     using Role = reports::ScratchColumn::Role;
     const QDate day = DateEdit1->date();
-    const QString dateColumn = kind.dateColumn;
-    const auto ofTheDay = [day, dateColumn](db::Query& line) { return line.fieldByName(dateColumn).asDate() == day; };
     const QStringList values = ValueColumnsOf(kind);
     return {ScratchTableOf(kind),
             {{QStringLiteral("商品编号"), Role::Carried},
@@ -71,8 +69,8 @@ reports::ScratchTable ThwjcrbbForm::scratchOf(const GoodsReportKind& kind) const
              {QStringLiteral("商品名称"), Role::Key},
              {QStringLiteral("商品型号"), Role::Key},
              {QStringLiteral("单位"), Role::Carried},
-             {values[0], Role::Sum, QStringLiteral("数量"), ofTheDay},
-             {values[1], Role::Sum, QStringLiteral("金额"), ofTheDay},
+             {values[0], Role::Sum, QStringLiteral("数量"), kind.dateColumn, day},
+             {values[1], Role::Sum, QStringLiteral("金额"), kind.dateColumn, day},
              {values[2], Role::Sum, QStringLiteral("数量")},
              {values[3], Role::Sum, QStringLiteral("金额")}}};
 }

@@ -32,53 +32,63 @@ struct JournalRow {
     double closing = 0;
 };
 
+// The period's ledger rows in the order the journal walks them: by day, and within a day
+// in the order the rows were written.
 const QString kLedgerColumns = QStringLiteral(
-    "select [日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[进货价格],[期初库存],[本期入库],"
-    "[本期出库],[本期退库],[本期调入],[本期调出],[本期借出],[本期归还],[库存数量] from [仓库清单] "
-    "where [日期]>=:sBeginTime and [日期]<:sEndTime");
+    "select [商品编号],[商品类型],[商品名称],[商品型号],[单位],[期初库存],[库存数量],[本期入库],[本期出库],[本期借出],"
+    "[本期归还],[本期调出],[本期调入],[本期退库] from [仓库清单] where [日期]>=:sBeginTime and [日期]<:sEndTime");
+enum LedgerColumn { kCode, kType, kName, kModel, kUnit, kOpening, kClosing, kFirstMovement };
+// The movement columns follow from kFirstMovement in the order of kMovements.
 
-std::optional<double> priceOf(const JournalRow& row, int priceBasis) {
-    db::Query q(QStringLiteral("select [进货价格],[销售价格] from [货品档案] where [商品类型]=:splx and "
-                               "[商品名称]=:spmc and [商品型号]=:spxh"));
-    q.setParam("splx", row.type);
-    q.setParam("spmc", row.name);
-    q.setParam("spxh", row.model);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    db::Field f = q.field(priceBasis == 2 ? 1 : 0);
-    if (f.isNull()) return std::nullopt;
-    return f.asFloat();
-}
+// The goods file's price of a triple, on the chosen basis; nothing when the goods item is
+// not in the file or its price is empty.
+class PriceLookup {
+public:
+    explicit PriceLookup(int priceBasis) : column_(priceBasis == 2 ? 1 : 0) {}
+    std::optional<double> of(const JournalRow& row) {
+        bindTriple(prices_, row);
+        if (!prices_.next() || prices_.isNull(column_)) return std::nullopt;
+        return prices_.asFloat(column_);
+    }
+    static void bindTriple(db::Reader& q, const JournalRow& row) {
+        q.setParam("splx", row.type);
+        q.setParam("spmc", row.name);
+        q.setParam("spxh", row.model);
+    }
+
+private:
+    int column_;
+    db::Reader prices_{QStringLiteral("select [进货价格],[销售价格] from [货品档案] where [商品类型]=:splx and "
+                                      "[商品名称]=:spmc and [商品型号]=:spxh")};
+};
 
 // The stock of a goods item in one warehouse at the start of the period: the opening
-// of its first row in the period, else the closing of its latest row before it.
-double openingIn(const JournalRow& row, const QString& warehouse, const StockJournalRequest& r) {
-    db::Query within(QStringLiteral("select [日期],[期初库存],[库存数量] from [仓库清单] where [商品类型]=:splx and "
-                                    "[商品名称]=:spmc and [商品型号]=:spxh and [存放仓库]=:cfck and "
-                                    "[日期]>=:begintime and [日期]<:endtime"));
-    db::Query before(QStringLiteral("select [日期],[期初库存],[库存数量] from [仓库清单] where [商品类型]=:splx and "
-                                    "[商品名称]=:spmc and [商品型号]=:spxh and [存放仓库]=:cfck and [日期]<:rq"));
-    for (db::Query* q : {&within, &before}) {
-        q->setParam("splx", row.type);
-        q->setParam("spmc", row.name);
-        q->setParam("spxh", row.model);
-        q->setParam("cfck", warehouse);
+// of its first row in the period, else the closing of its latest row before it, else 0.
+// Each is one row found through the ledger's goods-warehouse-date index.
+class OpeningLookup {
+public:
+    explicit OpeningLookup(const StockJournalRequest& r) : request_(r) {}
+    double in(const JournalRow& row, const QString& warehouse) {
+        PriceLookup::bindTriple(within_, row);
+        within_.setParam("cfck", warehouse);
+        within_.setParam("begintime", request_.begin);
+        within_.setParam("endtime", request_.end);
+        if (within_.next()) return within_.asFloat(0);
+        PriceLookup::bindTriple(before_, row);
+        before_.setParam("cfck", warehouse);
+        before_.setParam("rq", request_.begin);
+        return before_.next() ? before_.asFloat(0) : 0;
     }
-    within.setParam("begintime", r.begin);
-    within.setParam("endtime", r.end);
-    within.open();
-    within.setSort(QStringLiteral("[日期]"));
-    if (!within.isEmpty()) {
-        within.first();
-        return within.fieldByName("期初库存").asFloat();
-    }
-    before.setParam("rq", r.begin);
-    before.open();
-    before.setSort(QStringLiteral("[日期]"));
-    if (before.isEmpty()) return 0;
-    before.last();
-    return before.fieldByName("库存数量").asFloat();
-}
+
+private:
+    const StockJournalRequest& request_;
+    db::Reader within_{QStringLiteral("select [期初库存] from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc and "
+                                      "[商品型号]=:spxh and [存放仓库]=:cfck and [日期]>=:begintime and [日期]<:endtime "
+                                      "order by [日期],rowid limit 1")};
+    db::Reader before_{QStringLiteral("select [库存数量] from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc and "
+                                      "[商品型号]=:spxh and [存放仓库]=:cfck and [日期]<:rq "
+                                      "order by [日期] desc,rowid desc limit 1")};
+};
 
 QVariant valueOf(double quantity, const std::optional<double>& price) {
     return price ? QVariant(quantity * *price) : QVariant();
@@ -91,17 +101,11 @@ int FillStockJournal(const StockJournalRequest& r) {
     db::Query(QStringLiteral("delete from [临时库存记帐单]")).execSQL();
 
     const bool one = r.warehouseScope == 1;
-    db::Query ledger(kLedgerColumns + (one ? QStringLiteral(" and [存放仓库]=:cfck") : QString()));
+    db::Reader ledger(kLedgerColumns + (one ? QStringLiteral(" and [存放仓库]=:cfck") : QString()) +
+                      QStringLiteral(" order by [日期],rowid"));
     ledger.setParam("sBeginTime", r.begin);
     ledger.setParam("sEndTime", r.end);
     if (one) ledger.setParam("cfck", r.warehouse);
-    ledger.open();
-    ledger.setSort(QStringLiteral("[日期]"));
-    const int count = ledger.recordCount();
-    if (count == 0) {
-        transaction.commit();
-        return 0;
-    }
 
     QStringList warehouses;
     if (!one) {
@@ -110,18 +114,20 @@ int FillStockJournal(const StockJournalRequest& r) {
         for (names.first(); !names.eof(); names.next()) warehouses << names.field(0).asString();
     }
 
+    PriceLookup prices(r.priceBasis);
+    OpeningLookup openings(r);
     std::vector<JournalRow> rows;  // in the order first met
     QHash<QString, int> byTriple;
-    for (ledger.first(); !ledger.eof(); ledger.next()) {
-        const auto text = [&](const char* f) { return ledger.fieldByName(QString::fromUtf8(f)).asString(); };
-        const auto number = [&](const char* f) { return ledger.fieldByName(QString::fromUtf8(f)).asFloat(); };
+    int count = 0;
+    while (ledger.next()) {
+        ++count;
         std::array<double, 7> moved{};
         double net = 0;
         for (size_t i = 0; i < kMovements.size(); ++i) {
-            moved[i] = number(kMovements[i].column);
+            moved[i] = ledger.asFloat(kFirstMovement + int(i));
             net += kMovements[i].sign * moved[i];
         }
-        const QString type = text("商品类型"), name = text("商品名称"), model = text("商品型号");
+        const QString type = ledger.asString(kType), name = ledger.asString(kName), model = ledger.asString(kModel);
         const QString key = type + QChar(0) + name + QChar(0) + model;
         const auto found = byTriple.constFind(key);
         if (found != byTriple.constEnd()) {
@@ -130,18 +136,22 @@ int FillStockJournal(const StockJournalRequest& r) {
             row.closing += net;
             continue;
         }
-        JournalRow row{text("商品编号"), type, name, model, text("单位")};
-        row.price = priceOf(row, r.priceBasis);
+        JournalRow row{ledger.asString(kCode), type, name, model, ledger.asString(kUnit)};
+        row.price = prices.of(row);
         row.moved = moved;
         if (one) {
-            row.opening = number("期初库存");
-            row.closing = number("库存数量");
+            row.opening = ledger.asFloat(kOpening);
+            row.closing = ledger.asFloat(kClosing);
         } else {
-            for (const QString& w : warehouses) row.opening += openingIn(row, w, r);
+            for (const QString& w : warehouses) row.opening += openings.in(row, w);
             row.closing = row.opening + net;
         }
         byTriple.insert(key, int(rows.size()));
         rows.push_back(row);
+    }
+    if (count == 0) {
+        transaction.commit();
+        return 0;
     }
 
     db::Query insert(QStringLiteral(

@@ -133,11 +133,10 @@ const std::vector<Kind>& monthlyKinds() {
 reports::ScratchTable Kind::scratch(const std::optional<QDate>& day) const {
     reports::ScratchTable t{table, {}};
     for (const Column& c : columns) {
-        reports::ScratchColumn sc{c.name, c.role, c.source, {}};
+        reports::ScratchColumn sc{c.name, c.role, c.source};
         if (c.dayOnly) {
-            const QDate chosen = day.value_or(QDate());
-            const QString dateField = dateColumn;
-            sc.counts = [chosen, dateField](db::Query& row) { return row.fieldByName(dateField).asDate() == chosen; };
+            sc.dayField = dateColumn;
+            sc.day = day.value_or(QDate());
         }
         t.columns.push_back(std::move(sc));
     }

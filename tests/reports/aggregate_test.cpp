@@ -27,8 +27,7 @@ protected:
             {"类型", Role::Key},
             {"名称", Role::Key},
             {"单位", Role::Carried},
-            {"当日数量", Role::Sum, "数量",
-             [](db::Query& row) { return row.fieldByName("日期").asDate() == QDate(2025, 1, 15); }},
+            {"当日数量", Role::Sum, "数量", "日期", QDate(2025, 1, 15)},
             {"本月数量", Role::Sum, "数量"},
         };
     }
@@ -69,6 +68,22 @@ TEST_F(AggregateTest, SumsPerKeyCarryingTheFirstCodeAndUnitAndCountingDayColumns
               "P01|五金|螺栓|个|0.25|2.75\n"
               "P02|五金|螺母|个|4|4\n"
               "P03|工具|螺栓|把|0|1");
+}
+
+TEST_F(AggregateTest, LinesWithoutAKeyShareOneRowApartFromEmptyTexts) {
+    connection().exec(
+        "insert into [试算来源] values ('2025-01-15','N1',null,'螺栓','个',1), ('2025-01-16','N2',null,'螺栓','箱',2),"
+        " ('2025-01-15','E1','','螺栓','个',4), ('2025-01-17','N3',null,'螺栓','个',8),"
+        " ('2025-01-15','E2','','螺栓','个',16), ('2025-01-15','M1',null,null,'个',32),"
+        " ('2025-01-18','M2',null,null,'个',64)");
+    db::Query source(connection(), "select * from [试算来源] order by rowid");
+    EXPECT_EQ(reports::AggregateIntoTempTable(scratch, source), 7);
+    EXPECT_EQ(dump().toStdString(),
+              "N1||螺栓|个|1|11\n"
+              "E1||螺栓|个|20|20\n"
+              "M1|||个|32|96");
+    EXPECT_EQ(scalar("select count(*) from [试算临时表] where [类型] is null").toInt(), 2)
+        << "a line without a key keeps its Null";
 }
 
 TEST_F(AggregateTest, NoSourceRowsLeavesTheTableEmpty) {

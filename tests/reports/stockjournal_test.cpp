@@ -118,6 +118,26 @@ TEST_F(StockJournalTest, TheDailyOpeningCountsEveryWarehouseHoldingTheItemAndOne
     EXPECT_DOUBLE_EQ(cell("螺栓", "期末库存金额").toDouble(), 55);
 }
 
+TEST_F(StockJournalTest, TheOpeningTakesTheLatestRowBeforeAndTheEarliestRowWithinThePeriod) {
+    post(kBolt, kC, "2025-01-10", StockMove::Receipt, 5);
+    post(kBolt, kC, "2025-01-20", StockMove::Receipt, 2);
+    post(kBolt, kC, "2025-01-25", StockMove::Issue, 1);  // C closes January with 6
+    post(kBolt, kB, "2025-02-10", StockMove::Receipt, 3);
+    post(kBolt, kB, "2025-02-05", StockMove::Receipt, 4);  // written later, dated earlier: opening 0
+    post(kBolt, kA, "2025-02-03", StockMove::Receipt, 1);
+
+    runMonthly("2025", "2", 2);
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期初库存").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(cell("螺栓", "本期入库").toDouble(), 8);
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期末库存").toDouble(), 14);
+    runMonthly("2025", "2", 1, "二号库");
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期初库存").toDouble(), 0) << "the walk starts at the earliest day, not the first written";
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期末库存").toDouble(), 7);
+    runDaily("2025-01-25", 2);
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期初库存").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(cell("螺栓", "期末库存").toDouble(), 6);
+}
+
 TEST_F(StockJournalTest, SevenMovementsOfOneDayGiveTheirNetMovement) {
     post(kBolt, kA, "2025-01-15", StockMove::Receipt, 10);
     post(kBolt, kA, "2025-01-15", StockMove::Issue, 3);

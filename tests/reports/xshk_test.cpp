@@ -249,14 +249,16 @@ TEST_F(SalesReportTest, ASecondClickOnTheChosenKindDoesNotRecomputeButAnotherKin
     });
 }
 
-TEST_F(SalesReportTest, LinesWithoutAKeyEachGetARowOfTheirOwn) {
+TEST_F(SalesReportTest, LinesWithoutACustomerShareOneRow) {
     invoice("2025-03-10", "K07", QVariant(), "P01", "螺栓", 1, 2);
     invoice("2025-03-11", "K08", QVariant(), "P01", "螺栓", 1, 3);
+    invoice("2025-03-12", "K09", "", "P01", "螺栓", 1, 7);
     openMonthly([&](TxshkybbForm* w) {
         w->Edit1->setText("2025");
         w->Edit2->setText("3");
         panel(w, 3)->clicked();
-        EXPECT_EQ(dump("客户销售月报表临时表"), "K07||1|2\nK08||1|3");
+        EXPECT_EQ(dump("客户销售月报表临时表"), "K07||2|5\nK09||1|7")
+            << "the lines without a name are summed under the first one's code; an empty name is a name";
     });
 }
 

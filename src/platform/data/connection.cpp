@@ -126,6 +126,7 @@ void Connection::installFunctions() {
 
 void Connection::close() {
     if (!handle_) return;
+    dropStatements();
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
     path_.clear();
@@ -152,6 +153,47 @@ void Connection::exec(const QString& sql) {
         const int code = sqlite3_extended_errcode(handle_);
         throw Error(operatorErrorText(code, why), isBusy(code));
     }
+}
+
+namespace {
+constexpr int kIdleStatements = 64;
+}
+
+sqlite3_stmt* Connection::takeStatement(const QByteArray& sql, int* used) {
+    ensureOpen();
+    for (qsizetype i = 0; i < idleStatements_.size(); ++i) {
+        if (idleStatements_[i].sql != sql) continue;
+        const CachedStatement found = idleStatements_.takeAt(i);
+        if (used) *used = found.used;
+        return found.statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &statement, &rest) !=
+        SQLITE_OK) {
+        const QString why = lastError();
+        sqlite3_finalize(statement);
+        throw Error(why);
+    }
+    if (used) *used = rest ? int(rest - sql.constData()) : int(sql.size());
+    return statement;
+}
+
+void Connection::giveBackStatement(const QByteArray& sql, sqlite3_stmt* statement, int used) {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (sqlite3_db_handle(statement) != handle_) {  // prepared before the connection was reopened
+        sqlite3_finalize(statement);
+        return;
+    }
+    idleStatements_.prepend({sql, statement, used});
+    while (idleStatements_.size() > kIdleStatements) sqlite3_finalize(idleStatements_.takeLast().statement);
+}
+
+void Connection::dropStatements() {
+    for (const CachedStatement& s : idleStatements_) sqlite3_finalize(s.statement);
+    idleStatements_.clear();
 }
 
 qint64 Connection::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/error.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -56,6 +57,15 @@ public:
     using NumberFunction = double (*)(double, int);
     void addFunction(const QString& name, NumberFunction function);
 
+    // Prepared statements kept for reuse, keyed by their SQL text (internal to the data
+    // layer; use detail::Statement). takeStatement hands out a reset statement with no
+    // bindings, prepared on first use; a statement taken twice at once is prepared anew.
+    // giveBackStatement keeps it for the next use. All are finalized when the connection
+    // closes.
+    // *used receives the length of sql's first statement, which is the one prepared.
+    sqlite3_stmt* takeStatement(const QByteArray& sql, int* used = nullptr);
+    void giveBackStatement(const QByteArray& sql, sqlite3_stmt* statement, int used);
+
     // Transactions: nested levels use savepoints. Prefer db::Transaction.
     void begin();
     void commit();
@@ -71,6 +81,13 @@ private:
     int busyTimeout_ = kDefaultBusyTimeout;
     QList<QPair<QString, NumberFunction>> functions_;
     void installFunctions();
+    struct CachedStatement {
+        QByteArray sql;
+        sqlite3_stmt* statement = nullptr;
+        int used = 0;  // the length of the first statement of sql
+    };
+    QList<CachedStatement> idleStatements_;  // most recently used first
+    void dropStatements();
 };
 
 // The one connection of the program, used by every query of every window.

@@ -8,26 +8,27 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace db {
 namespace detail {
 
-Statement::Statement(Connection& connection, const char* sql, int length, const char** tail) : connection_(connection) {
-    connection_.ensureOpen();
-    if (sqlite3_prepare_v2(connection_.handle(), sql, length, &handle_, tail) != SQLITE_OK) {
-        const QString why = connection_.lastError();
-        sqlite3_finalize(handle_);
-        handle_ = nullptr;
-        throw Error(why);
-    }
+Statement::Statement(Connection& connection, QByteArray sql) : connection_(connection), sql_(std::move(sql)) {
+    handle_ = connection_.takeStatement(sql_, &used_);
 }
 
 void Statement::bindNamed(const QHash<QString, QVariant>& params) {
     const int count = sqlite3_bind_parameter_count(handle_);
+    if (keys_.size() != size_t(count)) {
+        keys_.assign(size_t(count), QString());
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(handle_, i);
+            if (name) keys_[size_t(i - 1)] = paramKey(QString::fromUtf8(name));
+        }
+    }
     for (int i = 1; i <= count; ++i) {
-        const char* name = sqlite3_bind_parameter_name(handle_, i);
-        const QVariant value = name ? params.value(paramKey(QString::fromUtf8(name))) : QVariant();
-        bindValue(handle_, i, value);
+        const QString& key = keys_[size_t(i - 1)];
+        bindValue(handle_, i, key.isEmpty() ? QVariant() : params.value(key));
     }
 }
 
@@ -60,6 +61,8 @@ int compareForSort(const QVariant& a, const QVariant& b) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return QString::compare(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()), Qt::CaseSensitive);
     return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
 }
 
@@ -83,14 +86,8 @@ bool looksLikeSingleTableSelect(const QString& sql) {
 
 QVariant Field::value() const { return query_->currentValue(column_); }
 bool Field::isNull() const { return db::isNull(value()); }
-QString Field::asString() const { return isNull() ? QString() : value().toString(); }
-double Field::asFloat() const {
-    const QVariant v = value();
-    if (db::isNull(v)) return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
-}
+QString Field::asString() const { return textOf(value()); }
+double Field::asFloat() const { return numberOf(value()); }
 qlonglong Field::asInteger() const {
     const QVariant v = value();
     if (db::isNull(v)) return 0;
@@ -99,14 +96,70 @@ qlonglong Field::asInteger() const {
     return ok ? i : qlonglong(asFloat());
 }
 bool Field::asBoolean() const { return asFloat() != 0; }
-QDate Field::asDate() const {
-    const QVariant v = value();
-    if (db::isNull(v)) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
+QDate Field::asDate() const { return dateOf(value()); }
 void Field::setValue(const QVariant& value) { query_->setValue(column_, value); }
 const QString& Field::name() const { return query_->fieldName(column_); }
+
+// ---- Reader ------------------------------------------------------------------------
+
+Reader::Reader(QString sql) : sql_(std::move(sql)) {}
+Reader::Reader(Connection& connection, QString sql) : connection_(&connection), sql_(std::move(sql)) {}
+Reader::~Reader() = default;
+
+void Reader::setParam(const QString& name, const QVariant& value) {
+    params_.insert(detail::paramKey(name), value);
+    rewind();
+}
+
+void Reader::rewind() {
+    if (statement_) sqlite3_reset(statement_->handle());
+    running_ = false;
+}
+
+bool Reader::next() {
+    if (!statement_) {
+        statement_ = std::make_unique<Statement>(connection_ ? *connection_ : mainADOC(), sql_.toUtf8());
+        if (statement_->empty()) throw Error(QStringLiteral("查询语句为空。"));
+    }
+    if (!running_) {
+        statement_->bindNamed(params_);
+        running_ = true;
+    }
+    return statement_->step();
+}
+
+bool Reader::isNull(int column) const { return sqlite3_column_type(statement_->handle(), column) == SQLITE_NULL; }
+
+double Reader::asFloat(int column) const {
+    sqlite3_stmt* h = statement_->handle();
+    switch (sqlite3_column_type(h, column)) {
+        case SQLITE_NULL: return 0;
+        case SQLITE_FLOAT: return sqlite3_column_double(h, column);
+        case SQLITE_INTEGER: return double(sqlite3_column_int64(h, column));
+        default: return numberOf(columnValue(h, column));
+    }
+}
+
+QString Reader::asString(int column) const {
+    sqlite3_stmt* h = statement_->handle();
+    switch (sqlite3_column_type(h, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, column)), sqlite3_column_bytes(h, column));
+        default: return textOf(columnValue(h, column));
+    }
+}
+
+QVariant Reader::value(int column) const { return columnValue(statement_->handle(), column); }
+
+int Reader::fieldIndex(const QString& name) const {
+    if (!statement_) return -1;
+    const QString wanted = bare(name);
+    sqlite3_stmt* h = statement_->handle();
+    for (int i = 0; i < sqlite3_column_count(h); ++i)
+        if (QString::fromUtf8(sqlite3_column_name(h, i)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
 
 // ---- Query: set-up -----------------------------------------------------------------
 
@@ -122,6 +175,12 @@ Connection& Query::connection() const { return connection_ ? *connection_ : main
 void Query::setSQL(const QString& sql) {
     close();
     sql_ = sql;
+    utf8_.clear();
+}
+
+const QByteArray& Query::utf8() const {
+    if (utf8_.isEmpty()) utf8_ = sql_.toUtf8();  // a statement run many times is converted once
+    return utf8_;
 }
 
 void Query::setParam(const QString& name, const QVariant& value) { params_.insert(detail::paramKey(name), value); }
@@ -137,13 +196,13 @@ void Query::requireRow() const {
     if (cursor_ < 0) throw Error(QStringLiteral("数据集中没有记录，不能进行此操作。"));
 }
 
-bool Query::inspectTable(void* handle) {
+bool Query::inspectTable(void* handle, int first) {
     auto* statement = static_cast<sqlite3_stmt*>(handle);
     QString table;
     bool anyOrigin = false;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const char* t = sqlite3_column_table_name(statement, i);
-        const char* origin = sqlite3_column_origin_name(statement, i);
+    for (int i = 0; i < int(columns_.size()); ++i) {
+        const char* t = sqlite3_column_table_name(statement, first + i);
+        const char* origin = sqlite3_column_origin_name(statement, first + i);
         columns_[size_t(i)].origin = origin ? QString::fromUtf8(origin) : QString();
         if (!t) continue;
         const QString name = QString::fromUtf8(t);
@@ -156,6 +215,49 @@ bool Query::inspectTable(void* handle) {
     return true;
 }
 
+namespace {
+
+// The texts of one column share one string per distinct value: most columns hold few
+// (goods, partners, units, dates), so a large result holds each text once. A column
+// whose texts keep being new (voucher numbers) stops looking them up.
+class TextColumnReader {
+public:
+    QVariant read(sqlite3_stmt* statement, int column) {
+        if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return columnValue(statement, column);
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        if (!sharing_) return QString::fromUtf8(text, size);
+        const QByteArray bytes = QByteArray::fromRawData(text, size);
+        if (lastBytes_ == bytes && !last_.isNull()) return last_;  // the same as the row before
+        const auto found = seen_.constFind(bytes);
+        if (found != seen_.constEnd()) {
+            lastBytes_ = found.key();
+            last_ = *found;
+            return last_;
+        }
+        QString value = QString::fromUtf8(text, size);
+        const auto stored = seen_.insert(QByteArray(text, size), value);
+        lastBytes_ = stored.key();
+        last_ = value;
+        if (seen_.size() > kLimit) {  // mostly new texts: not worth the lookups
+            sharing_ = false;
+            seen_.clear();
+            lastBytes_.clear();
+            last_.clear();
+        }
+        return value;
+    }
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+    bool sharing_ = true;
+    QHash<QByteArray, QString> seen_;
+    QByteArray lastBytes_;
+    QString last_;
+};
+
+}  // namespace
+
 void Query::open() {
     if (isOpen()) close();
     rows_.clear();
@@ -163,38 +265,45 @@ void Query::open() {
     table_.clear();
     hasRowid_ = false;
 
-    const QByteArray text = sql_.toUtf8();
-    auto statement = std::make_unique<Statement>(connection(), text);
-    if (statement->empty()) throw Error(QStringLiteral("查询语句为空。"));
-    const int count = sqlite3_column_count(statement->handle());
-    for (int i = 0; i < count; ++i)
-        columns_.push_back({QString::fromUtf8(sqlite3_column_name(statement->handle(), i)), QString()});
-
-    if (count > 0 && looksLikeSingleTableSelect(sql_) && inspectTable(statement->handle())) {
-        // Select the rowid as well, so edited rows can be written back.
+    // A single-table select is read with its rowid, so edited rows can be written back.
+    std::optional<Statement> statement;
+    int first = 0;
+    if (looksLikeSingleTableSelect(sql_)) {
         static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
         QString withRowid = sql_;
         withRowid.replace(select, QStringLiteral("select rowid as [__rowid__], "));
         try {
-            auto second = std::make_unique<Statement>(connection(), withRowid.toUtf8());
-            if (sqlite3_column_count(second->handle()) == count + 1) {
-                statement = std::move(second);
-                hasRowid_ = true;
-            }
+            statement.emplace(connection(), withRowid.toUtf8());
+            if (statement->empty() || sqlite3_column_count(statement->handle()) < 1 ||
+                qstrcmp(sqlite3_column_name(statement->handle(), 0), "__rowid__") != 0)
+                statement.reset();
+            else
+                first = 1;
         } catch (const Error&) {
             // Not editable after all (an alias makes rowid ambiguous, say).
+            statement.reset();
         }
+    }
+    if (!statement) statement.emplace(connection(), utf8());
+    if (statement->empty()) throw Error(QStringLiteral("查询语句为空。"));
+    sqlite3_stmt* const handle = statement->handle();
+    statement->bindNamed(params_);
+    // The columns are read after the first step: a kept statement is prepared again
+    // there when a table changed since it was last run.
+    bool more = statement->step();
+    const int count = sqlite3_column_count(handle) - first;
+    for (int i = 0; i < count; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(handle, first + i)), QString()});
+    if (first == 1) {
+        hasRowid_ = count > 0 && inspectTable(handle, first);
         if (!hasRowid_) table_.clear();
     }
 
-    statement->bindNamed(params_);
-    const int first = hasRowid_ ? 1 : 0;
-    while (statement->step()) {
+    std::vector<TextColumnReader> readers(size_t(std::max(count, 0)));
+    for (; more; more = statement->step()) {
         Row row;
-        if (hasRowid_) row.rowid = sqlite3_column_int64(statement->handle(), 0);
+        if (hasRowid_) row.rowid = sqlite3_column_int64(handle, 0);
         row.values.reserve(count);
-        for (int i = 0; i < count; ++i) row.values.append(columnValue(statement->handle(), first + i));
-        row.original = row.values;
+        for (int i = 0; i < count; ++i) row.values.append(readers[size_t(i)].read(handle, first + i));
         rows_.push_back(std::move(row));
     }
     state_ = State::Browse;
@@ -214,20 +323,18 @@ void Query::close() {
 }
 
 int Query::execSQL() {
-    const QByteArray text = sql_.toUtf8();
-    const char* rest = text.constData();
-    const char* const end = rest + text.size();
+    const QByteArray text = utf8();
+    qsizetype at = 0;
     int changed = 0;
-    while (rest < end) {
-        const char* tail = nullptr;
-        Statement statement(connection(), rest, int(end - rest), &tail);
+    while (at < text.size()) {
+        Statement statement(connection(), at == 0 ? text : text.mid(at));
         if (statement.empty()) break;
         statement.bindNamed(params_);
         while (statement.step()) {
         }
         changed += connection().changes();
-        if (!tail || tail <= rest) break;
-        rest = tail;
+        if (statement.used() <= 0) break;
+        at += statement.used();
     }
     return changed;
 }
@@ -402,13 +509,17 @@ void Query::rebuildView(int keepRow) {
         view_.push_back(i);
     }
     if (!columns.empty()) {
-        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+        const auto before = [&](int a, int b) {
+            const Row& x = rows_[size_t(a)];
+            const Row& y = rows_[size_t(b)];
             for (size_t k = 0; k < columns.size(); ++k) {
-                const int order = compareForSort(rows_[size_t(a)].values[columns[k]], rows_[size_t(b)].values[columns[k]]);
+                const int order = compareForSort(x.values[columns[k]], y.values[columns[k]]);
                 if (order != 0) return sort_[qsizetype(k)].descending ? order > 0 : order < 0;
             }
             return false;
-        });
+        };
+        // Rows read in the order asked for (an "order by" of the text) stay as they are.
+        if (!std::is_sorted(view_.begin(), view_.end(), before)) std::stable_sort(view_.begin(), view_.end(), before);
     }
     int position = view_.empty() ? -1 : 0;
     if (keepRow >= 0) {
@@ -428,7 +539,8 @@ void Query::edit() {
     requireRow();
     if (state_ != State::Browse) return;
     if (!isEditable()) throw Error(QStringLiteral("该数据集不能修改。"));
-    const Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    if (row.original.isEmpty()) row.original = row.values;  // shared until a value changes
     editBackup_ = row.values;
     editBackupState_ = row.state;
     state_ = State::Edit;
@@ -440,7 +552,6 @@ void Query::append() {
     if (state_ != State::Browse) post();
     Row row;
     row.values.resize(int(columns_.size()));
-    row.original = row.values;
     row.state = RowState::Inserted;
     rows_.push_back(std::move(row));
     view_.push_back(int(rows_.size()) - 1);
@@ -474,11 +585,11 @@ void Query::post() {
     } else if (inserting) {
         insertRow(row);
         row.state = RowState::Unchanged;
-        row.original = row.values;
+        row.original.clear();
     } else {
         writeRow(row);
         row.state = RowState::Unchanged;
-        row.original = row.values;
+        row.original.clear();
     }
     state_ = State::Browse;
     editBackup_.clear();
@@ -543,7 +654,7 @@ void Query::writeRow(Row& row) {
     QStringList sets;
     QList<QVariant> values;
     for (int i = 0; i < int(columns_.size()); ++i) {
-        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], row.original[i])) continue;
+        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], row.unedited()[i])) continue;
         sets << bracket(columns_[size_t(i)].origin) + QStringLiteral("=?");
         values << row.values[i];
     }
@@ -623,7 +734,7 @@ void Query::updateBatch() {
         if (row.state == RowState::Deleted) continue;
         if (i == keep) keepAfter = int(rows_.size());
         row.state = RowState::Unchanged;
-        row.original = row.values;
+        row.original.clear();
         rows_.push_back(std::move(row));
     }
     rebuildView(keepAfter);
@@ -635,7 +746,8 @@ void Query::cancelBatch() {
     std::vector<Row> kept;
     for (Row& row : rows_) {
         if (row.state == RowState::Inserted) continue;
-        row.values = row.original;
+        row.values = row.unedited();
+        row.original.clear();
         row.state = RowState::Unchanged;
         kept.push_back(std::move(row));
     }

@@ -8,11 +8,49 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace db {
 
 class Query;
+namespace detail {
+class Statement;
+}
+
+// A forward-only read of a select's rows for computations that walk many of them: the
+// statement is prepared once per open connection and reused, fields are read by
+// position (as Field reads them: Null is "" or 0), and no row is held.
+class Reader {
+public:
+    explicit Reader(QString sql);  // on mainADOC
+    Reader(Connection& connection, QString sql);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Setting a parameter starts the read over at the next next().
+    void setParam(const QString& name, const QVariant& value);  // name with or without ':'
+    // Moves to the next row (the first call runs the statement); false after the last.
+    bool next();
+    // Runs the statement again at the next next().
+    void rewind();
+
+    bool isNull(int column) const;
+    double asFloat(int column) const;
+    QString asString(int column) const;
+    QVariant value(int column) const;
+    // The column of a field name after the first next(); -1 when absent. Ignores
+    // brackets and case.
+    int fieldIndex(const QString& name) const;
+
+private:
+    Connection* connection_ = nullptr;
+    QString sql_;
+    QHash<QString, QVariant> params_;
+    std::unique_ptr<detail::Statement> statement_;
+    bool running_ = false;
+};
 
 // One field of the current row of a query.
 class Field {
@@ -61,6 +99,7 @@ public:
 
     void setParam(const QString& name, const QVariant& value);  // name with or without ':'
     QVariant param(const QString& name) const;
+    const QHash<QString, QVariant>& params() const { return params_; }
     void clearParams() { params_.clear(); }
 
     void open();
@@ -142,7 +181,8 @@ private:
     struct Row {
         qint64 rowid = 0;
         QVector<QVariant> values;
-        QVector<QVariant> original;
+        QVector<QVariant> original;  // the values as read or last written; empty while unedited
+        const QVector<QVariant>& unedited() const { return original.isEmpty() ? values : original; }
         RowState state = RowState::Unchanged;
     };
     struct Column {
@@ -159,10 +199,12 @@ private:
     void insertRow(Row& row);
     void deleteRowFromTable(const Row& row);
     QVariant currentValue(int column) const;
-    bool inspectTable(void* statement);
+    bool inspectTable(void* statement, int first);
+    const QByteArray& utf8() const;
 
     Connection* connection_ = nullptr;
     QString sql_;
+    mutable QByteArray utf8_;  // sql_ as UTF-8, made on first use
     QHash<QString, QVariant> params_;
     State state_ = State::Inactive;
     std::vector<Column> columns_;

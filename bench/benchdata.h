@@ -1,0 +1,21 @@
+#pragma once
+// The ledgers and documents the benchmarks run over: 500 goods in 5 warehouses over 3
+// years, built by bulk SQL in one transaction in the current program folder.
+#include <QDate>
+
+namespace bench {
+
+constexpr int kGoods = 500, kWarehouses = 5, kDays = 1095;
+inline const QDate kFirstDay{2023, 1, 1};
+
+// The warehouses, the goods file, the ledger and the current stock. Dense: every goods
+// item moves in every warehouse every day (2.7 million ledger rows: stock 100 on the
+// first day, +1 a day). Sparse: goods item i moves on day n when (i + n) is a multiple
+// of 5.
+void BuildStockData(bool dense);
+// Documents of some lines each, on every day, in the goods receipt, issue and return
+// tables, the sales invoices and the collections: goods items, 50 partners and the 5
+// warehouses in turn.
+void BuildDocuments(int documentsADay, int linesADocument);
+
+}  // namespace bench
