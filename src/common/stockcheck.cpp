@@ -7,9 +7,10 @@
 
 namespace {
 
-// The ledger rows of the goods item in the warehouse that meet the condition on [日期].
+// The ledger rows of the goods item in the warehouse that meet the condition on [日期]
+// (:rq) and on the closing stock (:sl).
 std::unique_ptr<db::Query> ledgerRows(const QString& columns, const QString& condition, const StockLine& goods,
-                                      const QString& warehouse, const QDate& date) {
+                                      const QString& warehouse, const QDate& date, double below = 0) {
     auto q = std::make_unique<db::Query>(QStringLiteral("select %1 from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc "
                                                         "and [商品型号]=:spxh and [存放仓库]=:cfck and %2")
                                              .arg(columns, condition));
@@ -18,12 +19,14 @@ std::unique_ptr<db::Query> ledgerRows(const QString& columns, const QString& con
     q->setParam(QStringLiteral("spxh"), goods.model);
     q->setParam(QStringLiteral("cfck"), warehouse);
     q->setParam(QStringLiteral("rq"), date);
+    q->setParam(QStringLiteral("sl"), below);  // bound only where the condition names it
     q->open();
     return q;
 }
 
 // Stocks are two-decimal values; the quantity is compared as given (the line dialog's as typed).
-bool goesNegative(double stock, double quantity) { return stock < quantity - 1e-9; }
+constexpr double kStockTolerance = 1e-9;
+bool goesNegative(double stock, double quantity) { return stock < quantity - kStockTolerance; }
 
 }  // namespace
 
@@ -48,15 +51,13 @@ OutgoingStockCheck CheckOutgoingStock(const StockLine& goods, const QString& war
         check.stockThatDay = stock;
         return check;
     }
-    const auto later =
-        ledgerRows(QStringLiteral("[日期],[库存数量]"), QStringLiteral("[日期]>:rq order by [日期]"), goods, warehouse, date);
-    for (later->first(); !later->eof(); later->next()) {
-        const double closing = later->field(1).asFloat();
-        if (goesNegative(closing, quantity)) {
-            check.shortDay = later->field(0).asDate();
-            check.stockThatDay = closing;
-            return check;
-        }
+    // The first later day whose closing the quantity would take below zero, found through the index.
+    const auto later = ledgerRows(QStringLiteral("[日期],[库存数量]"),
+                                  QStringLiteral("[日期]>:rq and [库存数量]<:sl order by [日期] limit 1"), goods, warehouse,
+                                  date, quantity - kStockTolerance);
+    if (!later->isEmpty()) {
+        check.shortDay = later->field(0).asDate();
+        check.stockThatDay = later->field(1).asFloat();
     }
     return check;
 }
