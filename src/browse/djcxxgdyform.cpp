@@ -42,7 +42,7 @@ TdjcxxgdyForm::TdjcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("djcxxgdyForm"));
     setWindowTitle(QStringLiteral("单据查询、修改、打印"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFixedSize(560, 398);
+    setFixedBorder(560, 398);
     QFont f(QStringLiteral("宋体"));
     f.setPixelSize(14);
     setFont(f);

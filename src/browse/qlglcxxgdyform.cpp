@@ -67,7 +67,7 @@ TqlglcxxgdyForm::TqlglcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("钱流管理查询打印"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(672, 399);
+    setFixedBorder(672, 399);
 
     for (const MoneyBrowseKind& k : MoneyBrowseKinds()) lists_[k.id - 1] = std::make_unique<KindLists>(k);
 

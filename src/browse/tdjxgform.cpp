@@ -30,7 +30,7 @@ QString shown(const QString& pattern, double value) { return value == 0 ? QStrin
 TdjxgForm::TdjxgForm(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("djxgForm"));
     setWindowTitle(QStringLiteral("销售订单数据修改"));
-    setFixedSize(330, 290);
+    setFixedBorder(330, 290);
     setEnterMode(ui::EnterMode::NextControl);
 
     auto field = [this](const char* name, const char* caption, int y, bool readOnly) {

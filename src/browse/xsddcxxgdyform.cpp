@@ -89,7 +89,7 @@ QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStri
 TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("xsddcxxgdyForm"));
     setWindowTitle(QStringLiteral("销售订单查询修改打印"));
-    setFixedSize(765, kQueryHeight);
+    setFixedBorder(765, kQueryHeight);
     setEnterMode(ui::EnterMode::NextControl);
 
     for (int k = 1; k <= 12; ++k) {
@@ -307,7 +307,7 @@ void TxsddcxxgdyForm::showState(bool modify) {
     };
     look(RadioButton1, !modify);
     look(RadioButton2, modify);
-    setFixedHeight(modify ? kModifyHeight : kQueryHeight);
+    setClientHeight(modify ? kModifyHeight : kQueryHeight);
 }
 
 void TxsddcxxgdyForm::RadioButton1MouseDown() { showState(false); }

@@ -13,7 +13,7 @@ TeditlbForm* editlbForm = nullptr;
 
 TeditlbForm::TeditlbForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("编辑类型"));
-    setFixedSize(300, 130);
+    setFixedBorder(300, 130);
     auto* label = new QLabel(QStringLiteral("请输入要编辑的类型："), this);
     label->setGeometry(16, 12, 260, 22);
     Edit1 = new QLineEdit(this);

@@ -18,7 +18,7 @@ ThpdacxForm* hpdacxForm = nullptr;
 
 ThpdacxForm::ThpdacxForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("货品档案查询"));
-    setFixedSize(470, 300);
+    setFixedBorder(470, 300);
     setEnterMode(ui::EnterMode::NextControl);
     QCheckBox** boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6};
     const char* captions[] = {"商品编号", "商品类型", "商品名称", "商品型号", "进货价格", "销售价格"};

@@ -38,7 +38,7 @@ QString figureText(const QString& pattern, double value) { return value == 0 ? Q
 
 ThpdaForm::ThpdaForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("货品档案设置"));
-    setFixedSize(820, 520);
+    setFixedBorder(820, 520);
 
     auto* typeSide = new QFrame(this);
     typeSide->setGeometry(8, 8, 220, 504);

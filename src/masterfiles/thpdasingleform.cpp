@@ -20,7 +20,7 @@ ThpdasingleForm* hpdasingleForm = nullptr;
 
 ThpdasingleForm::ThpdasingleForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("货品档案录入"));
-    setFixedSize(560, 330);
+    setFixedBorder(560, 330);
     setEnterMode(ui::EnterMode::NextControl);
     const char* labels[] = {"商品编号：", "商品类型：", "商品名称：", "商品型号：",
                             "单位：",     "原始库存：", "进货价格：", "销售价格："};

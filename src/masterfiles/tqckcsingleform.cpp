@@ -39,7 +39,7 @@ std::optional<QString> lookUp(db::Query& q, const QString& param, const QString&
 
 TqckcsingleForm::TqckcsingleForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("期初库存录入"));
-    setFixedSize(380, 350);
+    setFixedBorder(380, 350);
     setEnterMode(ui::EnterMode::NextControl);
     Edit1 = new QLineEdit(this);
     SpeedButton1 = new QToolButton(this);

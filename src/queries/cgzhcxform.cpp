@@ -34,6 +34,8 @@ TcgzhcxForm::TcgzhcxForm(QWidget* parent)
     Panel5 = tabPanel(4);
     FCurrentTab = 0;  // no tab chosen until the first opening
     DBGrid1->setQuery(&ADOQ_hprkcx);
+    // A fixed single border, at the size the shared query window is built to.
+    setFixedBorder(width(), height());
 }
 
 db::Query* TcgzhcxForm::listOfTab(int tab) const {

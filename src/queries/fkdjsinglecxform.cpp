@@ -59,7 +59,7 @@ PaymentFilter BuildPaymentFilter(const PaymentConditions& c) {
 
 TfkdjsinglecxForm::TfkdjsinglecxForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("付款登记查询"));
-    setFixedSize(420, 330);
+    setFixedBorder(420, 330);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
     auto* block = new QGroupBox(this);

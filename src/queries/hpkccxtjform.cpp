@@ -47,7 +47,7 @@ ThpkccxtjForm::ThpkccxtjForm(QWidget* parent)
     : ui::Form(parent), ADOQ_ckhs1(oneWarehouseList("进货价格")), ADOQ_ckhs2(oneWarehouseList("销售价格")) {
     db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), roundDecimalsSql);
     setWindowTitle(QStringLiteral("货品库存查询统计"));
-    setFixedSize(665, 439);
+    setFixedBorder(665, 439);
 
     auto* label = new QLabel(QStringLiteral("仓库名称"), this);
     label->setGeometry(10, 14, 56, 22);

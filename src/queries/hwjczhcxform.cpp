@@ -45,6 +45,8 @@ ThwjczhcxForm::ThwjczhcxForm(QWidget* parent)
     Panel6 = tabPanel(5);
     Panel7 = tabPanel(6);
     Panel8 = tabPanel(7);
+    // A fixed single border, at the size the shared query window is built to.
+    setFixedBorder(width(), height());
     bindFirstList();
 }
 

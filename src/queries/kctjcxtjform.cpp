@@ -26,7 +26,7 @@ std::vector<Condition> conditionsOf(TkctjcxtjForm& f) {
 
 TkctjcxtjForm::TkctjcxtjForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("货品库存查询条件"));
-    setFixedSize(445, 172);
+    setFixedBorder(445, 172);
     setEnterMode(ui::EnterMode::NextControl);
     const auto box = [this](const char* name, const QString& caption, int x, int y) {
         auto* b = new QCheckBox(caption, this);

@@ -50,7 +50,7 @@ void autoTick(QCheckBox* box, const QString& text) { box->setChecked(!text.trimm
 
 TqlcxtjForm::TqlcxtjForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("请选择查询条件"));
-    setFixedSize(430, 324);
+    setFixedBorder(430, 324);
     setEnterMode(ui::EnterMode::NextControl);
 
     for (int i = 0; i < 6; ++i) counterparties[i].setSQL(MoneyQueryTabs()[i].partnerSql());
@@ -169,7 +169,7 @@ void TqlcxtjForm::PrepareMoneyConditionForm(int currentTab) {
         Panel3->move(Panel3->x(), top);
         BitBtn1->move(BitBtn1->x(), top + 110);
         BitBtn2->move(BitBtn2->x(), top + 110);
-        setFixedSize(width(), top + 152);
+        setClientHeight(top + 152);
     }
     if (qlglzhcxForm) qlglzhcxForm->ClearListFilters();
 }

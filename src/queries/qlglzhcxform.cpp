@@ -72,7 +72,7 @@ const MoneyQueryTab& MoneyQueryTabOf(int tab) {
 
 TqlglzhcxForm::TqlglzhcxForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("钱流管理数据综合查询"));
-    setFixedSize(800, 560);
+    setFixedBorder(800, 560);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
     db::Query* lists[] = {&ADOQ_ybfycx, &ADOQ_qtsrcx, &ADOQ_yfzkcx, &ADOQ_yszkcx, &ADOQ_yhjscx, &ADOQ_xjjscx};

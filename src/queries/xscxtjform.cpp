@@ -50,7 +50,7 @@ QFrame* frame(QWidget* parent, int top, int height) {
 TxscxtjForm::TxscxtjForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("请选择查询条件"));
     setEnterMode(ui::EnterMode::NextControl);
-    setFixedSize(560, 386);
+    setFixedBorder(560, 386);
 
     // A check box with its input at a place of a block.
     auto textRow = [](QWidget* block, int x, int y, const QString& caption, QWidget* input) {
@@ -199,7 +199,7 @@ void TxscxtjForm::PrepareConditionForm(CombinedQueryForm& caller, int mode) {
     const int buttonsTop = details ? 302 : 228;
     BitBtn1->move(BitBtn1->x(), buttonsTop);
     BitBtn2->move(BitBtn2->x(), buttonsTop);
-    setFixedHeight(details ? 386 : 312);
+    setClientHeight(details ? 386 : 312);
 
     FQueryMode = mode;
     caller.ClearListFilters();

@@ -31,7 +31,7 @@ MoneyJournalForm::MoneyJournalForm(qlgl::JournalPeriod period, const Look& look,
       queries_{&ADOQ_ybfy, &ADOQ_qtsr, &ADOQ_yfzk, &ADOQ_yszk, &ADOQ_yhjs, &ADOQ_xjjs},
       period_(period) {
     setWindowTitle(look.caption);
-    setFixedSize(look.clientWidth, 416);
+    setFixedBorder(look.clientWidth, 416);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);

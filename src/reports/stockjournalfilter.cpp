@@ -14,7 +14,7 @@ TkccxForm* kccxForm = nullptr;
 
 TkccxForm::TkccxForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("请选择查询条件"));
-    setFixedSize(278, 191);
+    setFixedBorder(278, 191);
     setEnterMode(ui::EnterMode::NextControl);
     const auto box = [this](const char* name, const QString& caption, int y) {
         auto* b = new QCheckBox(caption, this);

@@ -46,7 +46,7 @@ ui::ToggleGroup* makeGroup(int* field, QObject* owner, std::initializer_list<std
 
 StockJournalForm::StockJournalForm(const StockJournalKind& kind, QWidget* parent) : ui::Form(parent), kind_(kind) {
     setWindowTitle(kind.caption);
-    setFixedSize(728, 437);
+    setFixedBorder(728, 437);
 
     auto* top = make<ui::Panel>(this, "Panel1");
     top->setBevelOuter(ui::Bevel::Lowered);

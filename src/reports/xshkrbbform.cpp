@@ -11,7 +11,7 @@ TxshkrbbForm* xshkrbbForm = nullptr;
 
 TxshkrbbForm::TxshkrbbForm(QWidget* parent) : SalesReportWindow(xshk::Period::Daily, parent) {
     setWindowTitle(QStringLiteral("销售及回款情况日报表"));
-    setFixedSize(729, 430);
+    setFixedBorder(729, 430);
 
     auto* label1 = new QLabel(QStringLiteral("日期"), this);
     label1->setGeometry(16, 24, 40, 20);

@@ -14,7 +14,7 @@ TxshkybbForm* xshkybbForm = nullptr;
 
 TxshkybbForm::TxshkybbForm(QWidget* parent) : SalesReportWindow(xshk::Period::Monthly, parent) {
     setWindowTitle(QStringLiteral("销售及回款情况月报表"));
-    setFixedSize(679, 430);
+    setFixedBorder(679, 430);
     setEnterMode(ui::EnterMode::NextControl);
 
     auto* label1 = new QLabel(QStringLiteral("年份"), this);

@@ -46,7 +46,7 @@ void setNumber(QLineEdit* field, int value) { field->setText(QString::number(val
 
 TBackSelectForm::TBackSelectForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("软件主界面背景图片选择"));
-    setFixedSize(545, 470);
+    setFixedBorder(545, 470);
 
     Panel1 = new ui::Panel(this);
     Panel1->setGeometry(12, 12, 521, 320);

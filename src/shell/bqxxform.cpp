@@ -82,7 +82,7 @@ const QList<TbqxxForm::Link>& TbqxxForm::Links() {
 
 TbqxxForm::TbqxxForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("版权信息"));
-    setFixedSize(600, 500);
+    setFixedBorder(600, 500);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 600, 90);
     Image1->setPixmap(banner(Image1->size()));

@@ -42,7 +42,7 @@ const char* const kText =
 
 THowToBeginForm::THowToBeginForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("如何开始"));
-    setFixedSize(452, 289);
+    setFixedBorder(452, 289);
     Image1 = new QLabel(this);
     Image1->setGeometry(12, 10, 32, 32);
     Image1->setPixmap(hintIcon());

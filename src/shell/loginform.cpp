@@ -22,7 +22,7 @@ TLoginForm::TLoginForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("欢迎使用KelvorMarbex2004"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(360, 220);
+    setFixedBorder(360, 220);
 
     auto* userLabel = new QLabel(QStringLiteral("操作人员："), this);
     userLabel->setGeometry(40, 30, 80, 24);

@@ -11,7 +11,7 @@
 
 PathChoiceForm::PathChoiceForm(const Texts& texts, QWidget* parent) : ui::Form(parent) {
     setWindowTitle(texts.caption);
-    setFixedSize(460, 190);
+    setFixedBorder(460, 190);
     Label1 = new QLabel(texts.heading, this);
     Label1->setGeometry(10, 12, 440, 36);
     Label1->setAlignment(Qt::AlignCenter);
@@ -59,7 +59,7 @@ MemoActionForm::MemoActionForm(const QString& caption, const QStringList& memoLi
                                QWidget* parent)
     : ui::Form(parent) {
     setWindowTitle(caption);
-    setFixedSize(360, 240);
+    setFixedBorder(360, 240);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(10, 10, 340, 170);
     Memo1->setReadOnly(true);

@@ -19,7 +19,7 @@ const QString kCaption = QStringLiteral("提示信息");
 
 TreloginForm::TreloginForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("换班登录"));
-    setFixedSize(340, 170);
+    setFixedBorder(340, 170);
     setEnterMode(ui::EnterMode::NextControl);
     auto* userLabel = new QLabel(QStringLiteral("操作人员："), this);
     userLabel->setGeometry(30, 25, 80, 24);

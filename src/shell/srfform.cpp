@@ -11,7 +11,7 @@ TsrfForm* srfForm = nullptr;
 
 TsrfForm::TsrfForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("设置输入法"));
-    setFixedSize(320, 170);
+    setFixedBorder(320, 170);
     auto* label = new QLabel(QStringLiteral("请选择输入法："), this);
     label->setGeometry(20, 18, 280, 22);
     ComboBox1 = new QComboBox(this);

@@ -15,7 +15,7 @@ const QString kOperatorField = QStringLiteral("操作人员");
 
 TczszForm::TczszForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("操作人员权限设置"));
-    setFixedSize(520, 420);
+    setFixedBorder(520, 420);
     DBGrid1 = new ui::DataGrid(this, ui::GridStyle::Unstriped);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(8, 8, 104, 404);

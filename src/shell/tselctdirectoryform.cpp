@@ -14,7 +14,7 @@ TselctdirectoryForm* selctdirectoryForm = nullptr;
 
 TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("硬盘备份路径选择"));
-    setFixedSize(360, 420);
+    setFixedBorder(360, 420);
     auto* group = new QGroupBox(QStringLiteral("选择路径"), this);
     group->setGeometry(10, 8, 340, 350);
     ShellTreeView1 = new QTreeView(group);

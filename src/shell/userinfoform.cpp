@@ -13,7 +13,7 @@ TuserinfoForm* userinfoForm = nullptr;
 
 TuserinfoForm::TuserinfoForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("用户信息设置"));
-    setFixedSize(440, 280);
+    setFixedBorder(440, 280);
     setEnterMode(ui::EnterMode::NextControl);
     auto* group = new QGroupBox(QStringLiteral("公司信息"), this);
     group->setGeometry(10, 10, 420, 210);

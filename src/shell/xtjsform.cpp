@@ -17,7 +17,7 @@ const char* const kText =
 
 TxtjsForm::TxtjsForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("软件简介"));
-    setFixedSize(334, 289);
+    setFixedBorder(334, 289);
     Label1 = new QLabel(QStringLiteral("KelvorMarbex2004介绍"), this);
     Label1->setGeometry(12, 10, 310, 28);
     Label1->setAlignment(Qt::AlignCenter);

@@ -12,7 +12,7 @@ BorrowerDocumentForm::BorrowerDocumentForm(const GoodsDocumentKind& kind, const 
                                            const char* personTitle, QWidget* parent)
     : GoodsDocumentForm(kind, parent) {
     setWindowTitle(caption);
-    setFixedSize(800, 480);
+    setFixedBorder(800, 480);
 
     Edit2 = make<QLineEdit>("Edit2");
     ComboBox1 = makeBorrowerBox("ComboBox1");

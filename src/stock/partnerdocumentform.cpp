@@ -11,7 +11,7 @@ PartnerDocumentForm::PartnerDocumentForm(const GoodsDocumentKind& kind, const QS
                                          bool trimCode, QWidget* parent, const char* handlerTitle, int extraRow)
     : GoodsDocumentForm(kind, parent) {
     setWindowTitle(caption);
-    setFixedSize(800, 480 + extraRow);
+    setFixedBorder(800, 480 + extraRow);
 
     Edit2 = make<QLineEdit>("Edit2");
     const PartnerFields partner = makePartnerFields(trimCode);

@@ -10,7 +10,7 @@
 PriceBasisDocumentForm::PriceBasisDocumentForm(const GoodsDocumentKind& kind, const QString& caption, QWidget* parent)
     : GoodsDocumentForm(kind, parent) {
     setWindowTitle(caption);
-    setFixedSize(800, 480);
+    setFixedBorder(800, 480);
 
     Edit2 = make<QLineEdit>("Edit2");
     ComboBox1 = makeWarehouseBox("ComboBox1");

@@ -13,7 +13,7 @@ ThpckForm* hpckForm = nullptr;
 
 ThpckForm::ThpckForm(QWidget* parent) : GoodsDocumentForm(kIssueKind, parent) {
     setWindowTitle(QStringLiteral("货品出库管理"));
-    setFixedSize(800, 530);
+    setFixedBorder(800, 530);
 
     Edit2 = make<QLineEdit>("Edit2");
     const PartnerFields partner = makePartnerFields(true);  // the typed code is trimmed

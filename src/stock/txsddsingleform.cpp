@@ -32,7 +32,7 @@ bool isBlankNumber(const QString& text) { return text.isEmpty() || text == QLati
 
 TxsddsingleForm::TxsddsingleForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("货品录入"));
-    setFixedSize(520, 300);
+    setFixedBorder(520, 300);
     setEnterMode(ui::EnterMode::MemoAware);
 
     auto label = [this](const char* text, int x, int y) {

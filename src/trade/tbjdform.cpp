@@ -20,7 +20,7 @@ TbjdForm* bjdForm = nullptr;
 
 TbjdForm::TbjdForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("报价单管理"));
-    setFixedSize(680, 440);
+    setFixedBorder(680, 440);
     auto* label = new QLabel(QStringLiteral("客户名称"), this);
     label->setGeometry(10, 12, 60, 24);
     Edit1 = new QLineEdit(this);

@@ -19,7 +19,7 @@
 TbjdsingleForm* bjdsingleForm = nullptr;
 
 TbjdsingleForm::TbjdsingleForm(QWidget* parent) : ui::Form(parent) {
-    setFixedSize(520, 230);
+    setFixedBorder(520, 230);
     setEnterMode(ui::EnterMode::NextControl);
     auto label = [this](const char* text, int x, int y) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

@@ -12,7 +12,7 @@ TcgdhForm* cgdhForm = nullptr;
 
 TcgdhForm::TcgdhForm(QWidget* parent) : GoodsDocumentForm(kPurchaseOrderKind, parent) {
     setWindowTitle(QStringLiteral("采购订货"));
-    setFixedSize(800, 480);
+    setFixedBorder(800, 480);
 
     Edit2 = make<QLineEdit>("Edit2");
     const PartnerFields partner = makePartnerFields(true);

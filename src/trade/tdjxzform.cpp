@@ -12,7 +12,7 @@ TdjxzForm* djxzForm = nullptr;
 
 TdjxzForm::TdjxzForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("采购订货单选择"));
-    setFixedSize(330, 340);
+    setFixedBorder(330, 340);
     DBGrid1 = new ui::DataGrid(this, ui::GridStyle::Unstriped);
     DBGrid1->setGeometry(10, 10, 310, 270);
     DBGrid1->setQuery(&ADOQ_dhd);

@@ -19,7 +19,7 @@ TfkdjForm* fkdjForm = nullptr;
 
 TfkdjForm::TfkdjForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("付款登记"));
-    setFixedSize(480, 330);
+    setFixedBorder(480, 330);
     setEnterMode(ui::EnterMode::MemoAware);
 
     const auto label = [this](const char* text, int x, int y) {

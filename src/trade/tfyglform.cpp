@@ -54,7 +54,7 @@ QLabel* headerLabel(const QString& text, int x, int y, QWidget* parent) {
 
 TfyglForm::TfyglForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("一般费用单"));
-    setFixedSize(640, 470);
+    setFixedBorder(640, 470);
     setEnterMode(ui::EnterMode::NextControl);
     DisableCloseButton();
 

@@ -15,7 +15,7 @@ TqllrForm1* qllrForm1 = nullptr;
 
 TqllrForm1::TqllrForm1(QWidget* parent) : MoneyLineDialog(parent) {
     setWindowTitle(QStringLiteral("一般费用录入"));
-    setFixedSize(460, 250);
+    setFixedBorder(460, 250);
     setEnterMode(ui::EnterMode::MemoAware);
 
     Label1 = new QLabel(QStringLiteral("费用项目编号"), this);

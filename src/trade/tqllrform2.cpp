@@ -10,7 +10,7 @@ TqllrForm2* qllrForm2 = nullptr;
 
 TqllrForm2::TqllrForm2(QWidget* parent) : MoneyLineDialog(parent) {
     setWindowTitle(QStringLiteral("银行结算录入"));
-    setFixedSize(460, 180);
+    setFixedBorder(460, 180);
     setEnterMode(ui::EnterMode::MemoAware);
 
     const AmountFields amounts = buildAmountFields(20);

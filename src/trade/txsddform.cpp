@@ -10,7 +10,7 @@
 TxsddForm* xsddForm = nullptr;
 
 TxsddForm::TxsddForm(QWidget* parent) : SalesDocumentForm(kSalesOrderKind, QStringLiteral("销售订单管理"), parent) {
-    setFixedSize(800, 480);
+    setFixedBorder(800, 480);
     ComboBox1 = makeSalespersonBox("ComboBox1");
     DateEdit2 = make<ui::DateEdit>("DateEdit2");
     placeHeaderRow(10, {{"订货日期", 10, 100, DateEdit1},

@@ -10,7 +10,7 @@
 TxsdForm* xsdForm = nullptr;
 
 TxsdForm::TxsdForm(QWidget* parent) : SalesDocumentForm(kSalesInvoiceKind, QStringLiteral("销售开单管理"), parent) {
-    setFixedSize(800, 530);
+    setFixedBorder(800, 530);
     ComboBox5 = makeSalespersonBox("ComboBox5");
     placeHeaderRow(10, {{"销售日期", 10, 110, DateEdit1},
                         {"凭证号", 125, 130, Edit1},

@@ -15,7 +15,7 @@
 TxsskForm* xsskForm = nullptr;
 
 TxsskForm::TxsskForm(QWidget* parent) : SalesDocumentForm(kSalesCollectionKind, QStringLiteral("销售收款管理"), parent) {
-    setFixedSize(800, 480);
+    setFixedBorder(800, 480);
     ComboBox2 = makeSalespersonBox("ComboBox2");
     ComboBox1 = makeFixedListBox("ComboBox1", {QStringLiteral("现金"), QStringLiteral("支票"), QStringLiteral("电汇")});
     placeHeaderRow(10, {{"收款日期", 10, 100, DateEdit1},

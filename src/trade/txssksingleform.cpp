@@ -20,7 +20,7 @@ TxssksingleForm* xssksingleForm = nullptr;
 
 TxssksingleForm::TxssksingleForm(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("销售收款录入"));
-    setFixedSize(520, 300);
+    setFixedBorder(520, 300);
     setEnterMode(ui::EnterMode::MemoAware);
 
     auto label = [this](const char* text, int x, int y) {

@@ -162,6 +162,18 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void Form::setFixedBorder(int width, int height) {
+    fixedBorder_ = true;
+    setClientSize(width, height);
+}
+
+void Form::setClientSize(int width, int height) {
+    if (fixedBorder_)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
 void Form::setTabChain(const QList<QWidget*>& controls) {
     for (qsizetype i = 1; i < controls.size(); ++i) setTabOrder(controls[i - 1], controls[i]);
 }

@@ -54,6 +54,17 @@ public:
     void setFirstField(QWidget* field) { firstField_ = field; }
     QWidget* firstField() const;
 
+    // A fixed single border: the window keeps the size its own code gives it, here and
+    // through setClientSize; the operator can neither drag its edges nor maximise it
+    // (window managers offer maximising only to a window whose smallest and largest
+    // sizes agree). Without it a window is sized by resize() and the operator sizes it.
+    void setFixedBorder(int width, int height);
+    bool hasFixedBorder() const { return fixedBorder_; }
+    // A new size from the window's own code, as when it changes size between its states;
+    // a fixed border stays fixed, at the new size.
+    void setClientSize(int width, int height);
+    void setClientHeight(int height) { setClientSize(width(), height); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +82,7 @@ private:
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> firstField_;
     bool closeDisabled_ = false;
+    bool fixedBorder_ = false;
     bool closingFromCode_ = false;
     Qt::WindowFlags flagsBeforeDisable_;
 };
