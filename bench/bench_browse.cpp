@@ -6,23 +6,17 @@
 // 50 partners, 5 warehouses); money documents: 50 a day over the six kinds, two lines
 // each where a kind names items.
 #include "benchdata.h"
-#include "benchfloor.h"
+#include "benchwindows.h"
 
-#include "app/registry.h"
 #include "browse/qlglcxxgdyform.h"
 #include "browse/xsddcxkinds.h"
 #include "browse/xsddcxxgdyform.h"
 #include "data/query.h"
 #include "queries/qlcxtjform.h"
 #include "queries/qlglzhcxform.h"
-#include "shell/loginform.h"
-#include "support/programfixture.h"
-#include "support/scriptedui.h"
 #include "ui/dateedit.h"
 
 #include <QPushButton>
-
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -31,34 +25,16 @@ namespace {
 const QDate kEnd(2025, 12, 30);  // the last day of the documents
 const QDate kBegin = kEnd.addYears(-1).addDays(1);
 
-struct Program {
-    testing_support::TemporaryProgramFolder folder;
-    Program() {
-        bench::BuildDocuments(200, 1);
-        bench::BuildMoneyDocuments(50, 2);
-    }
-};
-
-Program& program() {
-    static Program p;
-    return p;
+void buildData() {
+    bench::BuildDocuments(200, 1);
+    bench::BuildMoneyDocuments(50, 2);
 }
 
-// The program's windows for one benchmark, the superuser logged in.
-struct Windows {
-    testing_support::ScriptedMessages messages;
-    testing_support::ModalHook modal;
-    std::unique_ptr<app::WindowRegistry> windows;
-    Windows() {
-        program();
-        windows = std::make_unique<app::WindowRegistry>();
-        LoginForm->FOperatorName = QStringLiteral("超级用户");
-    }
-};
+using Windows = bench::ProgramWindows;
 
 // The condition window confirmed for the year, with no other condition, on each OK.
 void MoneyQuery(benchmark::State& state, int tab) {
-    Windows w;
+    Windows w(buildData);
     w.modal.setCallback([](QDialog* d) {
         if (d == qlcxtjForm) {
             qlcxtjForm->DateEdit1->setDate(kBegin);
@@ -72,13 +48,13 @@ void MoneyQuery(benchmark::State& state, int tab) {
     db::Query* list = qlglzhcxForm->listOf(tab);
     bench::Compare(state, [] { qlglzhcxForm->BitBtn1Click(); },
                    [list] { bench::ReadRaw(list->sql(), QStringLiteral("录单日期"), kBegin, kEnd); });
-    state.counters["rows"] = list->recordCount();
+    bench::CountRowsAndMemory(state, list->recordCount());
 }
 
 // The browser of the selector's button, with the year in its date fields; each
 // iteration runs what a change of date runs.
 void GoodsBrowser(benchmark::State& state, int button) {
-    Windows w;
+    Windows w(buildData);
     TxsddcxxgdyForm* f = xsddcxxgdyForm;
     for (const browse::GoodsBrowseButton& b : browse::GoodsBrowseButtons())
         if (b.button == button) f->OpenKind(b, false);
@@ -87,11 +63,11 @@ void GoodsBrowser(benchmark::State& state, int button) {
     db::Query& list = f->periodList(f->FDocKind);
     bench::Compare(state, [f] { f->DateEdit1Change(); },
                    [&list] { bench::ReadRaw(list.sql(), QStringLiteral("凭证号"), kBegin, kEnd); });
-    state.counters["rows"] = list.recordCount();
+    bench::CountRowsAndMemory(state, list.recordCount());
 }
 
 void MoneyBrowser(benchmark::State& state, int kind) {
-    Windows w;
+    Windows w(buildData);
     TqlglcxxgdyForm* f = qlglcxxgdyForm;
     f->PrepareForKind(kind);
     f->DateEdit1->setDate(kBegin);
@@ -99,7 +75,7 @@ void MoneyBrowser(benchmark::State& state, int kind) {
     db::Query& list = f->periodList(kind);
     bench::Compare(state, [f] { f->DateEdit1Change(); },
                    [&list] { bench::ReadRaw(list.sql(), QStringLiteral("单据编号"), kBegin, kEnd); });
-    state.counters["rows"] = list.recordCount();
+    bench::CountRowsAndMemory(state, list.recordCount());
 }
 
 void ExpensesQueryOneYear(benchmark::State& s) { MoneyQuery(s, 1); }

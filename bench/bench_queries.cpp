@@ -4,47 +4,27 @@
 // (the floor). The counter ratio is program time ÷ floor time; peak_mb is the process's
 // peak resident memory after the benchmark.
 #include "benchdata.h"
-#include "benchfloor.h"
+#include "benchwindows.h"
 
-#include "app/registry.h"
 #include "data/query.h"
 #include "queries/cgzhcxform.h"
 #include "queries/hwjczhcxform.h"
 #include "queries/xscxtjform.h"
 #include "queries/xszhcxform.h"
-#include "shell/loginform.h"
-#include "support/programfixture.h"
-#include "support/scriptedui.h"
 #include "ui/dateedit.h"
 
 #include <QPushButton>
-
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Program {
-    testing_support::TemporaryProgramFolder folder;
-    Program() { bench::BuildDocuments(200, 1); }
-};
-
-Program& program() {
-    static Program p;
-    return p;
-}
+void buildData() { bench::BuildDocuments(200, 1); }
 
 // The windows for one benchmark, with the condition window confirmed for the period.
-struct Windows {
-    testing_support::ScriptedMessages messages;
-    testing_support::ModalHook modal;
-    std::unique_ptr<app::WindowRegistry> windows;
+struct Windows : bench::ProgramWindows {
     QDate begin, end;
-    Windows() {
-        program();
-        windows = std::make_unique<app::WindowRegistry>();
-        LoginForm->FOperatorName = QStringLiteral("超级用户");
+    Windows() : ProgramWindows(buildData) {
         modal.setCallback([this](QDialog* d) {
             if (d == xscxtjForm) {
                 xscxtjForm->DateEdit1->setDate(begin);
@@ -65,7 +45,7 @@ void combined(benchmark::State& state, CombinedQueryForm* (*window)(), int tab, 
     f->TabClick(tab);
     db::Query* list = f->listOfTab(tab);
     bench::Compare(state, [f] { f->BitBtn1Click(); }, [&] { bench::ReadRaw(list->sql(), dateColumn, w.begin, w.end); });
-    state.counters["rows"] = list->recordCount();
+    bench::CountRowsAndMemory(state, list->recordCount());
 }
 
 CombinedQueryForm* sales() { return xszhcxForm; }

@@ -1,19 +1,42 @@
 #pragma once
-// What the window benchmarks share: a list's rows read by its own SQL text on the raw
-// handle (the floor), and the program and the floor timed side by side.
+// What the window benchmarks share: the program's windows over a program folder built
+// once, a list's rows read by its own SQL text on the raw handle (the floor), and the
+// program and the floor timed side by side.
+#include "app/registry.h"
 #include "data/query.h"
+#include "shell/loginform.h"
+#include "support/programfixture.h"
+#include "support/scriptedui.h"
 
 #include <QDate>
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace bench {
+
+// The program's windows for one benchmark, the superuser logged in, over a program
+// folder whose data build writes on the first use in the process.
+struct ProgramWindows {
+    testing_support::ScriptedMessages messages;
+    testing_support::ModalHook modal;
+    std::unique_ptr<app::WindowRegistry> windows;
+    explicit ProgramWindows(void (*build)()) {
+        struct Folder {
+            testing_support::TemporaryProgramFolder folder;
+            explicit Folder(void (*build)()) { build(); }
+        };
+        static const Folder folder(build);
+        windows = std::make_unique<app::WindowRegistry>();
+        LoginForm->FOperatorName = QStringLiteral("超级用户");
+    }
+};
 
 // The rows of a period list's text (:sBeginTime and :sEndTime bound as day texts),
 // ordered by the column in SQL, every cell touched.
@@ -34,8 +57,7 @@ inline void ReadRaw(const QString& sql, const QString& orderColumn, const QDate&
 }
 
 // Runs the program's step and then the floor in each iteration; the iteration's time
-// is the program's. Counters: floor_ms, ratio (program time ÷ floor time) and peak_mb,
-// the process's peak resident memory after the benchmark.
+// is the program's. Counters: floor_ms and ratio (program time ÷ floor time).
 inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
     using Clock = std::chrono::steady_clock;
     double programSeconds = 0, floorSeconds = 0;
@@ -50,10 +72,15 @@ inline void Compare(benchmark::State& state, const std::function<void()>& progra
         floorSeconds += std::chrono::duration<double>(done - middle).count();
         state.SetIterationTime(p);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
     state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
+}
+
+// The counters rows and peak_mb (the process's peak resident memory so far).
+inline void CountRowsAndMemory(benchmark::State& state, int rows) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["rows"] = rows;
     state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
