@@ -7,6 +7,7 @@
 // every day: 2.7 million rows) and sparse (a fifth of the goods move each day); 50
 // documents a day of 5 lines in each document table.
 #include "benchdata.h"
+#include "benchwindows.h"
 
 #include "app/registry.h"
 #include "data/query.h"
@@ -24,7 +25,6 @@
 
 #include <QLineEdit>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -74,27 +74,6 @@ struct Windows {
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-// Times the program's computation and the floor in each iteration; the benchmark's time
-// is the program's.
-void compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
-    double programSeconds = 0, floorSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        program();
-        const auto middle = Clock::now();
-        floor();
-        const auto end = Clock::now();
-        const double p = std::chrono::duration<double>(middle - start).count();
-        programSeconds += p;
-        floorSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(p);
-    }
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000 / double(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(floorSeconds > 0 ? programSeconds / floorSeconds : 0);
-}
-
 // ---- Stock journals ----------------------------------------------------------------
 
 // The journal's figures for all warehouses in one statement: per triple the sums of
@@ -118,7 +97,7 @@ void journal(benchmark::State& state, bool dense, QDate begin, QDate end) {
     Programs& p = programs();
     p.use(dense ? *p.dense : *p.sparse);
     StockJournalRequest request{begin, end, 2, QString(), 1};
-    compare(
+    bench::Compare(
         state, [&] { FillStockJournal(request); },
         [&] {
             db::Transaction t;
@@ -174,7 +153,7 @@ void report(benchmark::State& state, const std::function<void()>& setPeriod, con
     Windows w;
     setPeriod();
     const std::optional<QDate> day = daily ? std::optional<QDate>(kDay) : std::nullopt;
-    compare(state, run, [&] { reportFloor(scratch, source, dateColumn, {"数量", "金额"}, day, kMonthBegin, kMonthEnd); });
+    bench::Compare(state, run, [&] { reportFloor(scratch, source, dateColumn, {"数量", "金额"}, day, kMonthBegin, kMonthEnd); });
 }
 
 void setMonth(QLineEdit* year, QLineEdit* month) {

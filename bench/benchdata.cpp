@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "data/transaction.h"
+#include "trade/moneykinds.h"
 
 namespace bench {
 namespace {
@@ -83,6 +84,61 @@ void BuildDocuments(int documentsADay, int linesADocument) {
                                      QString::fromUtf8(table.columns), partner, goods, QString::fromUtf8(table.values)));
         q.setParam("first", kFirstDay);
         q.execSQL();
+    }
+    t.commit();
+}
+
+void BuildMoneyDocuments(int documentsADay, int linesADocument) {
+    db::Transaction t;
+    const QString bracket = QStringLiteral("[%1]");
+    for (const MoneyKind& kind : MoneyKinds()) {
+        const int lines = kind.hasItems() ? linesADocument : 1;
+        const int documents = (documentsADay - kind.id + 6) / 6;  // document j of the day when j % 6 = id - 1
+        // Day n, document j, line l; r counts the kind's rows in saving order, k a row's
+        // place in its group (item i = r % 10 + 1). The amounts run in threes (debit 10,
+        // debit 15, credit 20), so the running balance after place k is
+        // 5 * (k / 3) + (10, 25, 5)[k % 3], times the kind's sign.
+        QString columns = QStringLiteral("[序号],[录单日期],[单据编号],") + bracket.arg(kind.partnerLabel) +
+                          QStringLiteral(",[经手人],[附加说明],[摘要],[借方金额],[贷方金额],[余额],[操作员]");
+        QString values = QStringLiteral(
+            "l+1, day, :prefix||replace(day, '-', '')||'-'||substr('00'||(j/6+1), -3), '单位'||((n+j) % 50), "
+            "'经手人'||(j % 5), '', '摘要'||l, case when k % 3 = 2 then 0 else 10 + 5 * (k % 3) end, "
+            "case when k % 3 = 2 then 20 else 0 end, "
+            ":sign * (5 * (k / 3) + case k % 3 when 0 then 10 when 1 then 25 else 5 end), '超级用户'");
+        if (kind.hasItems()) {
+            columns += QLatin1Char(',') + bracket.arg(kind.itemNumberColumn) + QLatin1Char(',') +
+                       bracket.arg(kind.itemNameColumn);
+            values += QStringLiteral(", 'X'||i, :item||i");
+        }
+        if (kind.hasAccount()) {
+            columns += QLatin1Char(',') + bracket.arg(kind.accountLabel);
+            values += QStringLiteral(", '工行'");
+        }
+        db::Query q(QStringLiteral(
+                        "with recursive d(n, day) as (select 0, :first union all select n+1, date(day, '+1 day') "
+                        "from d where n<:days-1), j(j) as (select :id-1 union all select j+6 from j where j+6<:documents), "
+                        "l(l) as (select 0 union all select l+1 from l where l<:lines-1), "
+                        "x(n, day, j, l, r) as (select n, day, j, l, n * :rows + (j/6) * :lines + l "
+                        "from d cross join j cross join l), "
+                        "y(n, day, j, l, i, k) as (select n, day, j, l, r % 10 + 1, r / :groups from x) insert into ") +
+                    bracket.arg(kind.table) + QStringLiteral(" (") + columns + QStringLiteral(") select ") + values +
+                    QStringLiteral(" from y order by n, j, l"));
+        q.setParam("first", kFirstDay);
+        q.setParam("days", kDays);
+        q.setParam("id", kind.id);
+        q.setParam("documents", documentsADay);
+        q.setParam("lines", lines);
+        q.setParam("rows", documents * lines);
+        q.setParam("groups", kind.hasItems() ? 10 : 1);
+        q.setParam("prefix", kind.prefix);
+        q.setParam("sign", kind.sign);
+        if (kind.hasItems()) q.setParam("item", kind.itemNameColumn.left(2));
+        q.execSQL();
+        // The header amount: the document's total.
+        if (kind.hasAmount())
+            db::Query(QStringLiteral("update %1 set %2=(select sum([借方金额]+[贷方金额]) from %1 t where t.[单据编号]=%1.[单据编号])")
+                          .arg(bracket.arg(kind.table), bracket.arg(kind.amountLabel)))
+                .execSQL();
     }
     t.commit();
 }

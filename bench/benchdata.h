@@ -17,5 +17,10 @@ void BuildStockData(bool dense);
 // tables, the sales invoices and the collections: goods items, 50 partners and the 5
 // warehouses in turn.
 void BuildDocuments(int documentsADay, int linesADocument);
+// Money documents on every day, documentsADay in all, the six money kinds in turn: the
+// kinds that name items with linesADocument lines, the settlements with one; 10 items
+// (or accounts) a kind, 50 partners and 5 handlers in turn. Each row's balance is the
+// running balance of its group (its item, or the whole settlement table) in saving order.
+void BuildMoneyDocuments(int documentsADay, int linesADocument);
 
 }  // namespace bench

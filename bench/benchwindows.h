@@ -1,0 +1,87 @@
+#pragma once
+// What the window benchmarks share: the program's windows over a program folder built
+// once, a list's rows read by its own SQL text on the raw handle (the floor), and the
+// program and the floor timed side by side.
+#include "app/registry.h"
+#include "data/query.h"
+#include "shell/loginform.h"
+#include "support/programfixture.h"
+#include "support/scriptedui.h"
+
+#include <QDate>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+namespace bench {
+
+// The program's windows for one benchmark, the superuser logged in, over a program
+// folder whose data build writes on the first use in the process.
+struct ProgramWindows {
+    testing_support::ScriptedMessages messages;
+    testing_support::ModalHook modal;
+    std::unique_ptr<app::WindowRegistry> windows;
+    explicit ProgramWindows(void (*build)()) {
+        struct Folder {
+            testing_support::TemporaryProgramFolder folder;
+            explicit Folder(void (*build)()) { build(); }
+        };
+        static const Folder folder(build);
+        windows = std::make_unique<app::WindowRegistry>();
+        LoginForm->FOperatorName = QStringLiteral("超级用户");
+    }
+};
+
+// The rows of a period list's text (:sBeginTime and :sEndTime bound as day texts),
+// ordered by the column in SQL, every cell touched.
+inline void ReadRaw(const QString& sql, const QString& orderColumn, const QDate& begin, const QDate& end) {
+    const QByteArray text = (sql + " order by [" + orderColumn + "]").toUtf8();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db::mainADOC().handle(), text.constData(), int(text.size()), &s, nullptr);
+    const QByteArray b = begin.toString("yyyy-MM-dd").toUtf8(), e = end.toString("yyyy-MM-dd").toUtf8();
+    sqlite3_bind_text(s, sqlite3_bind_parameter_index(s, ":sBeginTime"), b.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, sqlite3_bind_parameter_index(s, ":sEndTime"), e.constData(), -1, SQLITE_TRANSIENT);
+    double sum = 0;
+    const int columns = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? double(sqlite3_column_bytes(s, c)) : sqlite3_column_double(s, c);
+    benchmark::DoNotOptimize(sum);
+    sqlite3_finalize(s);
+}
+
+// Runs the program's step and then the floor in each iteration; the iteration's time
+// is the program's. Counters: floor_ms and ratio (program time ÷ floor time).
+inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
+    using Clock = std::chrono::steady_clock;
+    double programSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        program();
+        const auto middle = Clock::now();
+        floor();
+        const auto done = Clock::now();
+        const double p = std::chrono::duration<double>(middle - start).count();
+        programSeconds += p;
+        floorSeconds += std::chrono::duration<double>(done - middle).count();
+        state.SetIterationTime(p);
+    }
+    state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
+    state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
+}
+
+// The counters rows and peak_mb (the process's peak resident memory so far).
+inline void CountRowsAndMemory(benchmark::State& state, int rows) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["rows"] = rows;
+    state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace bench
