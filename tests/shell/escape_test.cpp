@@ -1,7 +1,10 @@
 // Escape presses 取消 in the windows whose cancel button it is.
 #include "shell_fixture.h"
 
+#include "browse/tdjxgform.h"
 #include "masterfiles/ckszsingleform.h"
+#include "queries/kctjcxtjform.h"
+#include "reports/stockjournalfilter.h"
 #include "shell/backselectform.h"
 #include "shell/reloginform.h"
 #include "shell/srfform.h"
@@ -44,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EscapeCase{"ShiftChange", [] { return reloginForm; }, [] { return reloginForm->BitBtn2; }},
                     EscapeCase{"Background", [] { return BackSelectForm; }, [] { return BackSelectForm->BitBtn2; }},
                     EscapeCase{"InputMethod", [] { return srfForm; }, [] { return srfForm->BitBtn2; }},
-                    EscapeCase{"Warehouse", [] { return ckszsingleForm; }, [] { return ckszsingleForm->BitBtn2; }}),
+                    EscapeCase{"Warehouse", [] { return ckszsingleForm; }, [] { return ckszsingleForm->BitBtn2; }},
+                    EscapeCase{"LineModification", [] { return djxgForm; }, [] { return djxgForm->BitBtn2; }},
+                    EscapeCase{"StockQueryConditions", [] { return kctjcxtjForm; }, [] { return kctjcxtjForm->BitBtn2; }},
+                    EscapeCase{"StockJournalFilter", [] { return kccxForm; }, [] { return kccxForm->BitBtn2; }}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.window); });
 
 }  // namespace
