@@ -218,7 +218,8 @@ bool Query::inspectTable(void* handle, int first) {
 
 void Query::readCell(void* handle, int column, Cell& cell, const Cell* above) {
     auto* statement = static_cast<sqlite3_stmt*>(handle);
-    switch (sqlite3_column_type(statement, column)) {
+    const int type = sqlite3_column_type(statement, column);
+    switch (type) {
         case SQLITE_INTEGER:
             cell.kind = CellKind::Integer;
             cell.word = sqlite3_column_int64(statement, column);
@@ -231,7 +232,7 @@ void Query::readCell(void* handle, int column, Cell& cell, const Cell* above) {
         }
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const bool text = sqlite3_column_type(statement, column) == SQLITE_TEXT;
+            const bool text = type == SQLITE_TEXT;
             const char* data = text ? reinterpret_cast<const char*>(sqlite3_column_text(statement, column))
                                     : static_cast<const char*>(sqlite3_column_blob(statement, column));
             const int size = sqlite3_column_bytes(statement, column);
@@ -372,6 +373,10 @@ void Query::open() {
     }
 
     const size_t width = size_t(std::max(count, 0));
+    // A query opened again (the next condition) mostly reads as much as last time.
+    rows_.reserve(readRows_);
+    cells_.reserve(readRows_ * width);
+    bytes_.reserve(readBytes_);
     for (; more; more = statement->step()) {
         Row row;
         if (hasRowid_) row.rowid = sqlite3_column_int64(handle, 0);
@@ -382,6 +387,8 @@ void Query::open() {
             readCell(handle, first + int(i), cells_[at + i], at >= width ? &cells_[at - width + i] : nullptr);
         rows_.push_back(std::move(row));
     }
+    readRows_ = rows_.size();
+    readBytes_ = bytes_.size();
     state_ = State::Browse;
     rebuildView();
     emit opened();

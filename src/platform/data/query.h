@@ -227,6 +227,8 @@ private:
     std::vector<Row> rows_;
     std::vector<Cell> cells_;
     std::vector<char> bytes_;
+    size_t readRows_ = 0;   // the size of the last read
+    size_t readBytes_ = 0;
     std::vector<int> view_;  // indexes into rows_
     int cursor_ = -1;
     bool eof_ = true;
