@@ -217,25 +217,27 @@ bool Query::inspectTable(void* handle, int first) {
 }
 
 void Query::readCell(void* handle, int column, Cell& cell, const Cell* above) {
-    auto* statement = static_cast<sqlite3_stmt*>(handle);
-    const int type = sqlite3_column_type(statement, column);
+    // One call into the statement per cell: the value's own readers take no lock. The
+    // connection is used by one thread only, which is what they ask of their caller.
+    sqlite3_value* value = sqlite3_column_value(static_cast<sqlite3_stmt*>(handle), column);
+    const int type = sqlite3_value_type(value);
     switch (type) {
         case SQLITE_INTEGER:
             cell.kind = CellKind::Integer;
-            cell.word = sqlite3_column_int64(statement, column);
+            cell.word = sqlite3_value_int64(value);
             return;
         case SQLITE_FLOAT: {
             cell.kind = CellKind::Float;
-            const double d = sqlite3_column_double(statement, column);
+            const double d = sqlite3_value_double(value);
             std::memcpy(&cell.word, &d, sizeof d);
             return;
         }
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
             const bool text = type == SQLITE_TEXT;
-            const char* data = text ? reinterpret_cast<const char*>(sqlite3_column_text(statement, column))
-                                    : static_cast<const char*>(sqlite3_column_blob(statement, column));
-            const int size = sqlite3_column_bytes(statement, column);
+            const char* data = text ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                                    : static_cast<const char*>(sqlite3_value_blob(value));
+            const int size = sqlite3_value_bytes(value);
             cell.kind = text ? CellKind::Text : CellKind::Blob;
             cell.size = quint32(size);
             // A value repeated from the row above (a date, a partner) is held once.
