@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace db {
@@ -215,52 +216,127 @@ bool Query::inspectTable(void* handle, int first) {
     return true;
 }
 
+void Query::readCell(void* handle, int column, Cell& cell, const Cell* above) {
+    // One call into the statement per cell: the value's own readers take no lock. The
+    // connection is used by one thread only, which is what they ask of their caller.
+    sqlite3_value* value = sqlite3_column_value(static_cast<sqlite3_stmt*>(handle), column);
+    const int type = sqlite3_value_type(value);
+    switch (type) {
+        case SQLITE_INTEGER:
+            cell.kind = CellKind::Integer;
+            cell.word = sqlite3_value_int64(value);
+            return;
+        case SQLITE_FLOAT: {
+            cell.kind = CellKind::Float;
+            const double d = sqlite3_value_double(value);
+            std::memcpy(&cell.word, &d, sizeof d);
+            return;
+        }
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const bool text = type == SQLITE_TEXT;
+            const char* data = text ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                                    : static_cast<const char*>(sqlite3_value_blob(value));
+            const int size = sqlite3_value_bytes(value);
+            cell.kind = text ? CellKind::Text : CellKind::Blob;
+            cell.size = quint32(size);
+            // A value repeated from the row above (a date, a partner) is held once.
+            if (above && above->kind == cell.kind && above->size == cell.size &&
+                (size == 0 || std::memcmp(bytes_.data() + above->word, data, size_t(size)) == 0)) {
+                cell.word = above->word;
+                return;
+            }
+            cell.word = qint64(bytes_.size());
+            if (size > 0) bytes_.insert(bytes_.end(), data, data + size);
+            return;
+        }
+        default: cell.kind = CellKind::Null; return;
+    }
+}
+
+QVariant Query::cellValue(const Cell& cell) const {
+    switch (cell.kind) {
+        case CellKind::Null: return {};
+        case CellKind::Integer: return QVariant(qlonglong(cell.word));
+        case CellKind::Float: {
+            double d;
+            std::memcpy(&d, &cell.word, sizeof d);
+            return QVariant(d);
+        }
+        case CellKind::Text:
+            return QVariant(QString::fromUtf8(cell.size ? bytes_.data() + cell.word : "", qsizetype(cell.size)));
+        case CellKind::Blob:
+            return cell.size ? QVariant(QByteArray(bytes_.data() + cell.word, qsizetype(cell.size))) : QVariant(QByteArray());
+    }
+    return {};
+}
+
+QVariant Query::rowValue(const Row& row, int column) const {
+    if (column < 0 || column >= int(columns_.size())) return {};
+    if (!row.values.isEmpty()) return row.values.value(column);
+    return row.stored >= 0 ? cellValue(cellOf(row.stored, column)) : QVariant();
+}
+
+QVariant Query::uneditedValue(const Row& row, int column) const {
+    return row.original.isEmpty() ? rowValue(row, column) : row.original.value(column);
+}
+
+void Query::materialize(Row& row) const {
+    if (!row.values.isEmpty() || row.stored < 0) return;
+    row.values.reserve(int(columns_.size()));
+    for (int i = 0; i < int(columns_.size()); ++i) row.values.append(cellValue(cellOf(row.stored, i)));
+}
+
 namespace {
 
-// The texts of one column share one string per distinct value: most columns hold few
-// (goods, partners, units, dates), so a large result holds each text once. A column
-// whose texts keep being new (voucher numbers) stops looking them up.
-class TextColumnReader {
-public:
-    QVariant read(sqlite3_stmt* statement, int column) {
-        if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return columnValue(statement, column);
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        const int size = sqlite3_column_bytes(statement, column);
-        if (!sharing_) return QString::fromUtf8(text, size);
-        const QByteArray bytes = QByteArray::fromRawData(text, size);
-        if (lastBytes_ == bytes && !last_.isNull()) return last_;  // the same as the row before
-        const auto found = seen_.constFind(bytes);
-        if (found != seen_.constEnd()) {
-            lastBytes_ = found.key();
-            last_ = *found;
-            return last_;
-        }
-        QString value = QString::fromUtf8(text, size);
-        const auto stored = seen_.insert(QByteArray(text, size), value);
-        lastBytes_ = stored.key();
-        last_ = value;
-        if (seen_.size() > kLimit) {  // mostly new texts: not worth the lookups
-            sharing_ = false;
-            seen_.clear();
-            lastBytes_.clear();
-            last_.clear();
-        }
-        return value;
+// Two UTF-8 texts in the code order of their UTF-16 forms, read without converting them
+// where the bytes decide: the first difference is between two ASCII characters, or one
+// text is the other followed by more after a whole character. Otherwise nullopt.
+std::optional<int> compareUtf8(const char* a, size_t n, const char* b, size_t m) {
+    const size_t common = std::min(n, m);
+    const size_t k = size_t(std::mismatch(a, a + common, b).first - a);
+    if (k < common) {
+        const auto x = uchar(a[k]), y = uchar(b[k]);
+        if (x < 0x80 && y < 0x80) return x < y ? -1 : 1;
+        return std::nullopt;
     }
-
-private:
-    static constexpr qsizetype kLimit = 4096;
-    bool sharing_ = true;
-    QHash<QByteArray, QString> seen_;
-    QByteArray lastBytes_;
-    QString last_;
-};
+    if (n == m) return 0;
+    if (common == 0 || uchar(a[common - 1]) < 0x80) return n < m ? -1 : 1;
+    return std::nullopt;
+}
 
 }  // namespace
+
+int Query::compareRows(const Row& a, const Row& b, int column) const {
+    if (a.values.isEmpty() && b.values.isEmpty() && a.stored >= 0 && b.stored >= 0) {
+        const Cell& x = cellOf(a.stored, column);
+        const Cell& y = cellOf(b.stored, column);
+        const bool xNull = x.kind == CellKind::Null, yNull = y.kind == CellKind::Null;
+        if (xNull || yNull) return xNull == yNull ? 0 : (xNull ? -1 : 1);
+        const auto number = [](const Cell& c, double* d) {
+            if (c.kind == CellKind::Integer) *d = double(c.word);
+            else if (c.kind == CellKind::Float) std::memcpy(d, &c.word, sizeof *d);
+            else return false;
+            return true;
+        };
+        double p = 0, q = 0;
+        if (number(x, &p) && number(y, &q)) {
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        if (x.kind == CellKind::Text && y.kind == CellKind::Text) {
+            const char* base = bytes_.data();
+            if (const auto order = compareUtf8(base + (x.size ? x.word : 0), x.size, base + (y.size ? y.word : 0), y.size))
+                return *order;
+        }
+    }
+    return compareForSort(rowValue(a, column), rowValue(b, column));
+}
 
 void Query::open() {
     if (isOpen()) close();
     rows_.clear();
+    cells_.clear();
+    bytes_.clear();
     columns_.clear();
     table_.clear();
     hasRowid_ = false;
@@ -298,14 +374,23 @@ void Query::open() {
         if (!hasRowid_) table_.clear();
     }
 
-    std::vector<TextColumnReader> readers(size_t(std::max(count, 0)));
+    const size_t width = size_t(std::max(count, 0));
+    // A query opened again (the next condition) mostly reads as much as last time.
+    rows_.reserve(readRows_);
+    cells_.reserve(readRows_ * width);
+    bytes_.reserve(readBytes_);
     for (; more; more = statement->step()) {
         Row row;
         if (hasRowid_) row.rowid = sqlite3_column_int64(handle, 0);
-        row.values.reserve(count);
-        for (int i = 0; i < count; ++i) row.values.append(readers[size_t(i)].read(handle, first + i));
+        row.stored = int(rows_.size());
+        const size_t at = cells_.size();
+        cells_.resize(at + width);
+        for (size_t i = 0; i < width; ++i)
+            readCell(handle, first + int(i), cells_[at + i], at >= width ? &cells_[at - width + i] : nullptr);
         rows_.push_back(std::move(row));
     }
+    readRows_ = rows_.size();
+    readBytes_ = bytes_.size();
     state_ = State::Browse;
     rebuildView();
     emit opened();
@@ -315,6 +400,8 @@ void Query::close() {
     if (state_ == State::Inactive) return;
     state_ = State::Inactive;
     rows_.clear();
+    std::vector<Cell>().swap(cells_);
+    std::vector<char>().swap(bytes_);
     view_.clear();
     cursor_ = -1;
     eof_ = bof_ = true;
@@ -398,7 +485,7 @@ bool Query::locate(const QString& field, const QVariant& value, bool ignoreCase)
     const int column = fieldIndex(field);
     if (column < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
     for (int i = 0; i < int(view_.size()); ++i) {
-        const QVariant& v = rows_[size_t(view_[size_t(i)])].values[column];
+        const QVariant v = rowValue(rows_[size_t(view_[size_t(i)])], column);
         const bool hit = ignoreCase && !isNumeric(v) && !isNull(v) && !isNull(value)
                              ? v.toString().compare(value.toString(), Qt::CaseInsensitive) == 0
                              : sameValue(v, value);
@@ -437,7 +524,7 @@ Field Query::fieldByName(const QString& name) {
 
 QVariant Query::value(int row, int column) const {
     if (row < 0 || row >= int(view_.size()) || column < 0 || column >= int(columns_.size())) return {};
-    return rows_[size_t(view_[size_t(row)])].values[column];
+    return rowValue(rows_[size_t(view_[size_t(row)])], column);
 }
 
 QVariant Query::value(const QString& name) const {
@@ -449,7 +536,7 @@ QVariant Query::value(const QString& name) const {
 QVariant Query::currentValue(int column) const {
     requireOpen();
     if (cursor_ < 0) return {};
-    return rows_[size_t(view_[size_t(cursor_)])].values.value(column);
+    return rowValue(rows_[size_t(view_[size_t(cursor_)])], column);
 }
 
 // ---- Filter and sort ---------------------------------------------------------------
@@ -502,7 +589,7 @@ void Query::rebuildView(int keepRow) {
             const bool pass = filter_.matches([&](const QString& field) {
                 const int c = fieldIndex(field);
                 if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
-                return row.values[c];
+                return rowValue(row, c);
             });
             if (!pass) continue;
         }
@@ -513,7 +600,7 @@ void Query::rebuildView(int keepRow) {
             const Row& x = rows_[size_t(a)];
             const Row& y = rows_[size_t(b)];
             for (size_t k = 0; k < columns.size(); ++k) {
-                const int order = compareForSort(x.values[columns[k]], y.values[columns[k]]);
+                const int order = compareRows(x, y, columns[k]);
                 if (order != 0) return sort_[qsizetype(k)].descending ? order > 0 : order < 0;
             }
             return false;
@@ -540,6 +627,7 @@ void Query::edit() {
     if (state_ != State::Browse) return;
     if (!isEditable()) throw Error(QStringLiteral("该数据集不能修改。"));
     Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    materialize(row);
     if (row.original.isEmpty()) row.original = row.values;  // shared until a value changes
     editBackup_ = row.values;
     editBackupState_ = row.state;
@@ -654,7 +742,7 @@ void Query::writeRow(Row& row) {
     QStringList sets;
     QList<QVariant> values;
     for (int i = 0; i < int(columns_.size()); ++i) {
-        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], row.unedited()[i])) continue;
+        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], uneditedValue(row, i))) continue;
         sets << bracket(columns_[size_t(i)].origin) + QStringLiteral("=?");
         values << row.values[i];
     }
@@ -746,7 +834,7 @@ void Query::cancelBatch() {
     std::vector<Row> kept;
     for (Row& row : rows_) {
         if (row.state == RowState::Inserted) continue;
-        row.values = row.unedited();
+        if (!row.original.isEmpty()) row.values = row.original;
         row.original.clear();
         row.state = RowState::Unchanged;
         kept.push_back(std::move(row));

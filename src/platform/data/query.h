@@ -180,10 +180,19 @@ private:
     enum class RowState { Unchanged, Modified, Inserted, Deleted };
     struct Row {
         qint64 rowid = 0;
-        QVector<QVariant> values;
-        QVector<QVariant> original;  // the values as read or last written; empty while unedited
-        const QVector<QVariant>& unedited() const { return original.isEmpty() ? values : original; }
+        int stored = -1;  // the row of cells_ it was read as; -1 for a new row
         RowState state = RowState::Unchanged;
+        QVector<QVariant> values;    // the values once edited or inserted; empty while it reads its cells
+        QVector<QVariant> original;  // the values as read or last written; empty while unedited
+    };
+    // The rows as read are held compactly, row after row: a cell is its kind and a number,
+    // or for a text or blob a span of bytes_. Opening allocates no value per cell and
+    // closing frees two vectors.
+    enum class CellKind : quint8 { Null, Integer, Float, Text, Blob };
+    struct Cell {
+        qint64 word = 0;  // the integer, the double's bits, or the offset into bytes_
+        quint32 size = 0;
+        CellKind kind = CellKind::Null;
     };
     struct Column {
         QString name;
@@ -199,6 +208,13 @@ private:
     void insertRow(Row& row);
     void deleteRowFromTable(const Row& row);
     QVariant currentValue(int column) const;
+    const Cell& cellOf(int stored, int column) const { return cells_[size_t(stored) * columns_.size() + size_t(column)]; }
+    QVariant cellValue(const Cell& cell) const;
+    QVariant rowValue(const Row& row, int column) const;
+    QVariant uneditedValue(const Row& row, int column) const;
+    void materialize(Row& row) const;
+    void readCell(void* statement, int column, Cell& cell, const Cell* above);
+    int compareRows(const Row& a, const Row& b, int column) const;
     bool inspectTable(void* statement, int first);
     const QByteArray& utf8() const;
 
@@ -209,6 +225,10 @@ private:
     State state_ = State::Inactive;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
+    std::vector<Cell> cells_;
+    std::vector<char> bytes_;
+    size_t readRows_ = 0;   // the size of the last read
+    size_t readBytes_ = 0;
     std::vector<int> view_;  // indexes into rows_
     int cursor_ = -1;
     bool eof_ = true;

@@ -1,0 +1,205 @@
+// How a query holds the rows it read: every kind of value comes back as it was stored,
+// texts repeated from row to row stay separate values, and sort, filter and editing
+// work over the held rows as over values.
+#include "data/query.h"
+#include "support/programfixture.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QueryStorageTest : public testing_support::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        // [值] has no type, so each row keeps the kind it was given.
+        db::Query("create table [混合] ([编号] integer primary key, [值] , [实数] real, [名称] text)").execSQL();
+        db::Query("insert into [混合] values"
+                  " (1, 7, 3, '甲'), (2, 2.5, 2.25, '甲'), (3, 'abc', null, ''), (4, null, 4, ''),"
+                  " (5, x'00ff', -1, '乙'), (6, '', 0.5, '乙')")
+            .execSQL();
+    }
+    QList<int> ids(db::Query& q) {
+        QList<int> out;
+        for (int row = 0; row < q.recordCount(); ++row) out << q.value(row, 0).toInt();
+        return out;
+    }
+};
+
+TEST_F(QueryStorageTest, EveryKindOfValueComesBackAsStored) {
+    db::Query q("select [编号],[值],[实数],[名称] from [混合]");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 6);
+    struct Expected {
+        int row;
+        int column;
+        QMetaType::Type type;
+        QVariant value;
+    };
+    const Expected cases[] = {
+        {0, 1, QMetaType::LongLong, qlonglong(7)},
+        {1, 1, QMetaType::Double, 2.5},
+        {2, 1, QMetaType::QString, QStringLiteral("abc")},
+        {4, 1, QMetaType::QByteArray, QByteArray("\x00\xff", 2)},
+        {5, 1, QMetaType::QString, QString("")},
+        {0, 2, QMetaType::Double, 3.0},  // a whole number in a real column stays a real
+        {1, 2, QMetaType::Double, 2.25},
+        {4, 2, QMetaType::Double, -1.0},
+        {0, 3, QMetaType::QString, QStringLiteral("甲")},
+        {1, 3, QMetaType::QString, QStringLiteral("甲")},
+        {2, 3, QMetaType::QString, QString("")},
+        {3, 3, QMetaType::QString, QString("")},
+    };
+    for (const Expected& e : cases) {
+        const QVariant v = q.value(e.row, e.column);
+        EXPECT_EQ(v.typeId(), int(e.type)) << "row " << e.row << " column " << e.column;
+        EXPECT_EQ(v, e.value) << "row " << e.row << " column " << e.column;
+    }
+    EXPECT_FALSE(q.value(3, 1).isValid()) << "Null is an empty value";
+    EXPECT_FALSE(q.value(2, 2).isValid());
+    EXPECT_FALSE(q.value(5, 1).isNull()) << "an empty text is no Null";
+    EXPECT_FALSE(q.value(0, 4).isValid()) << "no such column";
+    EXPECT_FALSE(q.value(6, 0).isValid()) << "no such row";
+
+    q.close();
+    q.open();
+    EXPECT_EQ(q.value(4, 1), QByteArray("\x00\xff", 2)) << "a reopened query reads its rows again";
+    EXPECT_EQ(q.value(1, 3).toString(), "甲");
+}
+
+TEST_F(QueryStorageTest, SortOverMixedValuesOrdersAsTheValuesCompare) {
+    db::Query q("select [编号],[值],[实数] from [混合]");
+    q.open();
+    q.setSort("[值]");
+    // Null first, then numbers by value; a number meets a text as its text.
+    EXPECT_EQ(ids(q), QList<int>({4, 6, 5, 2, 1, 3}));
+    q.setSort("[值] desc");
+    EXPECT_EQ(ids(q), QList<int>({3, 1, 2, 5, 6, 4}));
+    q.setSort("[实数]");
+    EXPECT_EQ(ids(q), QList<int>({3, 5, 6, 2, 1, 4}));
+}
+
+// Texts sort in the code order of their UTF-16 form: a character beyond U+FFFF comes
+// before U+FF01, a shorter text before its continuations, and bytes that are no UTF-8
+// sort as the replacement character they read as.
+TEST_F(QueryStorageTest, TextSortFollowsTheTextsReadBack) {
+    db::Query("create table [文] ([编号] integer primary key, [名] text)").execSQL();
+    db::Query("insert into [文] ([名]) values ('b'), ('ab'), ('a'), ('abc'), ('Ab'), ('中文'), ('中'), ('中国'),"
+              " ('！'), ('😀'), ('a中'), (cast(x'61e4' as text)), ('ab!'), (''), ('b'), ('a'), ('😀a'), ('！a')")
+        .execSQL();
+    db::Query q("select [编号],[名] from [文]");
+    q.open();
+    QList<int> read;
+    QList<QString> texts;
+    for (int row = 0; row < q.recordCount(); ++row) {
+        read << q.value(row, 0).toInt();
+        texts << q.value(row, 1).toString();
+    }
+    // Equal texts ('a', 'b') keep the order read either way.
+    for (const bool descending : {false, true}) {
+        QList<int> expected = read;
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int order = QString::compare(texts[a - 1], texts[b - 1], Qt::CaseSensitive);
+            return descending ? order > 0 : order < 0;
+        });
+        q.setSort(descending ? "[名] desc" : "[名]");
+        EXPECT_EQ(ids(q), expected) << (descending ? "descending" : "ascending");
+    }
+    EXPECT_LT(QString::compare(texts[9], texts[8]), 0) << "a character beyond U+FFFF comes before U+FF01";
+}
+
+TEST_F(QueryStorageTest, FilterReadsTheHeldTexts) {
+    db::Query q("select [编号],[值],[名称] from [混合]");
+    q.setFilter(db::Filter().equals("名称", "乙"));
+    q.setFiltered(true);
+    q.open();
+    EXPECT_EQ(ids(q), QList<int>({5, 6}));
+    q.setFilter(db::Filter().like("值", "b", db::LikeMode::Contains));
+    EXPECT_EQ(ids(q), QList<int>({3}));
+    q.setFilter(db::Filter().where("名称", db::CompareOp::Greater, ""));
+    q.setSort("[名称] desc");
+    EXPECT_EQ(ids(q), QList<int>({1, 2, 5, 6}));
+}
+
+TEST_F(QueryStorageTest, EditingOneOfRepeatedTextsLeavesTheOthers) {
+    db::Query q("select [编号],[名称] from [混合]");
+    q.open();
+    q.setCurrentRow(1);
+    q.setValue("名称", "丙");
+    EXPECT_EQ(q.value(1, 1).toString(), "丙");
+    EXPECT_EQ(q.value(0, 1).toString(), "甲") << "the row above read the same text";
+    q.cancel();
+    EXPECT_EQ(q.value(1, 1).toString(), "甲");
+    EXPECT_EQ(q.state(), db::Query::State::Browse);
+
+    q.setValue("名称", "丁");
+    q.post();
+    EXPECT_EQ(scalar("select [名称] from [混合] where [编号]=2").toString(), "丁");
+    EXPECT_EQ(scalar("select [名称] from [混合] where [编号]=1").toString(), "甲");
+    q.setSort("[名称]");
+    EXPECT_EQ(ids(q), QList<int>({3, 4, 2, 5, 6, 1})) << "an edited row sorts by its new value";
+}
+
+TEST_F(QueryStorageTest, InsertAndDeleteKeepTheOtherRowsValues) {
+    db::Query q("select [编号],[值],[名称] from [混合]");
+    q.open();
+    q.setCurrentRow(2);
+    q.deleteRecord();
+    EXPECT_EQ(count("混合"), 5);
+    EXPECT_EQ(q.value(2, 1), QVariant()) << "the row after the deleted one moves up";
+    EXPECT_EQ(q.value(3, 1), QByteArray("\x00\xff", 2));
+    q.append();
+    q.setValue("值", 1.5);
+    q.setValue("名称", "新");
+    q.post();
+    EXPECT_EQ(q.recordCount(), 6);
+    EXPECT_EQ(q.value(5, 2).toString(), "新");
+    EXPECT_GT(q.value(5, 0).toInt(), 6) << "the autonumber is read back";
+    q.append();
+    q.setValue("名称", "弃");
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 6);
+    EXPECT_EQ(q.value(0, 2).toString(), "甲");
+    EXPECT_EQ(q.value(4, 2).toString(), "乙");
+    q.setSort("[值]");
+    EXPECT_EQ(ids(q).first(), 4) << "Null first";
+}
+
+TEST_F(QueryStorageTest, BatchChangesAndCancelOverHeldRows) {
+    db::Query q("select [编号],[值],[名称] from [混合]");
+    q.setBatchMode(true);
+    q.open();
+    q.setCurrentRow(0);
+    q.setValue("值", "改");
+    q.post();
+    q.setCurrentRow(4);
+    q.deleteRecord();
+    q.append();
+    q.setValue("名称", "新");
+    q.post();
+    EXPECT_EQ(q.value(0, 1).toString(), "改");
+    EXPECT_EQ(q.recordCount(), 6);
+    q.cancelBatch();
+    EXPECT_EQ(q.recordCount(), 6);
+    EXPECT_EQ(q.value(0, 1), QVariant(qlonglong(7))) << "the value read, with its kind";
+    EXPECT_EQ(q.value(4, 1), QByteArray("\x00\xff", 2)) << "the deleted row is back";
+    EXPECT_FALSE(q.hasPendingChanges());
+
+    q.setCurrentRow(1);
+    q.setValue("名称", "批");
+    q.post();
+    q.setCurrentRow(3);
+    q.deleteRecord();
+    q.updateBatch();
+    EXPECT_EQ(scalar("select [名称] from [混合] where [编号]=2").toString(), "批");
+    EXPECT_EQ(scalar("select [名称] from [混合] where [编号]=1").toString(), "甲") << "unchanged rows are not written";
+    EXPECT_EQ(count("混合"), 5);
+    EXPECT_EQ(ids(q), QList<int>({1, 2, 3, 5, 6}));
+    EXPECT_EQ(q.value(3, 1), QByteArray("\x00\xff", 2));
+}
+
+}  // namespace
