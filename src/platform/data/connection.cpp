@@ -31,32 +31,28 @@ QString inUseMessage(const QString& path) {
 }  // namespace
 
 QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
-    QString cause;
-    switch (sqliteCode & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            cause = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
-            break;
-        case SQLITE_FULL:
-            cause = QStringLiteral("磁盘已满，数据无法写入。");
-            break;
-        case SQLITE_IOERR:
-            cause = QStringLiteral("读写数据库文件时发生磁盘错误。");
-            break;
-        case SQLITE_READONLY:
-            cause = QStringLiteral("数据库文件是只读的，数据无法写入。");
-            break;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            cause = QStringLiteral("数据库文件已损坏。");
-            break;
-        case SQLITE_CANTOPEN:
-            cause = QStringLiteral("无法打开数据库文件。");
-            break;
-        default:
-            return sqliteText;
+    // What the operator is told for the failures an operator can act on; others keep
+    // SQLite's own text.
+    struct Cause {
+        int code;
+        const char16_t* text;
+    };
+    static constexpr Cause kCauses[] = {
+        {SQLITE_BUSY, u"数据库正被其它程序使用，请稍后再试。"},
+        {SQLITE_LOCKED, u"数据库正被其它程序使用，请稍后再试。"},
+        {SQLITE_FULL, u"磁盘已满，数据无法写入。"},
+        {SQLITE_IOERR, u"读写数据库文件时发生磁盘错误。"},
+        {SQLITE_READONLY, u"数据库文件是只读的，数据无法写入。"},
+        {SQLITE_CORRUPT, u"数据库文件已损坏。"},
+        {SQLITE_NOTADB, u"数据库文件已损坏。"},
+        {SQLITE_CANTOPEN, u"无法打开数据库文件。"},
+    };
+    for (const Cause& c : kCauses) {
+        if (c.code != (sqliteCode & 0xff)) continue;
+        const QString cause = QString::fromUtf16(c.text);
+        return sqliteText.isEmpty() ? cause : cause + QStringLiteral("（") + sqliteText + QStringLiteral("）");
     }
-    return sqliteText.isEmpty() ? cause : cause + QStringLiteral("（") + sqliteText + QStringLiteral("）");
+    return sqliteText;
 }
 
 void Connection::open(const QString& path, const QString& password) {
