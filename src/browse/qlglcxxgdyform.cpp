@@ -283,19 +283,10 @@ void TqlglcxxgdyForm::DateEdit1Change() {
         return;
     }
     db::Query& list = periodList(k->id);
-    list.close();
-    list.setFiltered(false);
-    list.setFilter({});
     const QString partner = ComboBox1->currentText().trimmed();
-    if (!partner.isEmpty()) {
-        list.setFilter(partnerFilter(*k, partner));
-        list.setFiltered(true);
-    }
     // The date fields hold only real days, so their texts always read as dates.
-    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-    list.open();
-    list.setSort(QStringLiteral("[单据编号]"));
+    db::OpenForPeriod(list, partner.isEmpty() ? db::Filter{} : partnerFilter(*k, partner), DateEdit1->text(),
+                      DateEdit2->text(), QStringLiteral("[单据编号]"));
     DBGrid1->setQuery(&list);
     ui::LayoutGrid(DBGrid1, {}, kRefreshedWidths);
     lineList(k->id).close();

@@ -363,13 +363,7 @@ void TxsddcxxgdyForm::OpenKind(const browse::GoodsBrowseButton& button, bool sho
     setKindLooks(*kind, button);
 
     db::Query& list = periodList(FDocKind);
-    list.close();
-    list.setFiltered(false);
-    list.setFilter({});
-    list.setSort(QList<db::SortKey>{});
-    list.setParam(QStringLiteral("sBeginTime"), begin);
-    list.setParam(QStringLiteral("sEndTime"), end);
-    list.open();
+    db::OpenForPeriod(list, {}, begin, end);
     DBGrid1->setQuery(&list);
     ui::LayoutGrid(DBGrid1, {}, kind->periodListWidths());
     if (!list.isEmpty()) {
@@ -444,16 +438,7 @@ db::Filter TxsddcxxgdyForm::listFilter(const GoodsBrowseKind& kind) const {
 
 void TxsddcxxgdyForm::reopenPeriodList(const GoodsBrowseKind& kind) {
     db::Query& list = periodList(kind.kind);
-    list.close();
-    list.setFiltered(false);
-    list.setFilter({});
-    const db::Filter filter = listFilter(kind);
-    list.setFilter(filter);
-    list.setFiltered(!filter.isEmpty());
-    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-    list.open();
-    list.setSort(QStringLiteral("[凭证号]"));
+    db::OpenForPeriod(list, listFilter(kind), DateEdit1->text(), DateEdit2->text(), QStringLiteral("[凭证号]"));
     ui::LayoutGrid(DBGrid1, {}, kind.periodListWidths());
 }
 

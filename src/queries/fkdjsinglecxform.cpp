@@ -201,14 +201,7 @@ bool TfkdjsinglecxForm::ApplyPaymentConditions(db::Query& list) {
         Edit3->setFocus();
         return false;
     }
-    list.close();
-    list.setFiltered(false);
-    list.setFilter(built.filter);
-    list.setFiltered(!built.filter.isEmpty());
-    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-    list.open();
-    list.setSort(QStringLiteral("[付款日期]"));
+    db::OpenForPeriod(list, built.filter, DateEdit1->text(), DateEdit2->text(), QStringLiteral("[付款日期]"));
     return true;
 }
 

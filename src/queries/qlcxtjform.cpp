@@ -235,14 +235,7 @@ void TqlcxtjForm::BitBtn1Click() {
     std::optional<ui::ProgressScope> progress;
     if (tjgcForm) progress.emplace(*tjgcForm, QStringLiteral("查询过程"), QStringLiteral("正在查询，请稍候......"));
     db::Query& list = *qlglzhcxForm->listOf(FQueryMode);
-    list.close();
-    list.setFiltered(false);
-    list.setFilter(filter);
-    list.setFiltered(!filter.isEmpty());
-    list.setParam(QStringLiteral("sBeginTime"), DateEdit1->text());
-    list.setParam(QStringLiteral("sEndTime"), DateEdit2->text());
-    list.open();
-    list.setSort(QStringLiteral("[录单日期]"));
+    db::OpenForPeriod(list, filter, DateEdit1->text(), DateEdit2->text(), QStringLiteral("[录单日期]"));
     qlglzhcxForm->bindShownList(&list);
     ui::LayoutGrid(qlglzhcxForm->DBGrid1, {}, tab.gridWidths());
     if (progress) progress->close();

@@ -264,14 +264,8 @@ void TxscxtjForm::run() {
         return;
     }
 
-    list->close();
-    list->setFiltered(false);
-    list->setFilter(built.filter);
-    list->setFiltered(!built.filter.isEmpty());
-    list->setParam(QStringLiteral("sBeginTime"), begin.toString(kDateFormat));
-    list->setParam(QStringLiteral("sEndTime"), end.toString(kDateFormat));
-    list->open();
-    list->setSort(QStringLiteral("[%1]").arg(mode->dateColumn));
+    db::OpenForPeriod(*list, built.filter, begin.toString(kDateFormat), end.toString(kDateFormat),
+                      QStringLiteral("[%1]").arg(mode->dateColumn));
 
     target->DBGrid1->setQuery(list);
     QList<int> widths;

@@ -843,4 +843,15 @@ void Query::cancelBatch() {
     rebuildView();
 }
 
+void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end, const QString& sort) {
+    list.close();
+    list.setFiltered(false);
+    list.setFilter(filter);
+    list.setFiltered(!filter.isEmpty());
+    list.setParam(QStringLiteral("sBeginTime"), begin);
+    list.setParam(QStringLiteral("sEndTime"), end);
+    list.open();
+    list.setSort(sort);
+}
+
 }  // namespace db

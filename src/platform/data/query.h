@@ -244,4 +244,10 @@ private:
     RowState editBackupState_ = RowState::Unchanged;
 };
 
+// Opens a period list afresh: the filter replaces the previous one (an empty filter
+// shows every row), the period goes into :sBeginTime and :sEndTime, and the rows are
+// sorted by the given keys ("" keeps the order read).
+void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end,
+                   const QString& sort = {});
+
 }  // namespace db
