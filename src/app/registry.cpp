@@ -127,6 +127,9 @@
 #include "reports/rkdrbbreportform.h"
 #include "reports/rkdybbreportform.h"
 
+#include "common/vouchers.h"
+#include "ui/datagrid.h"
+
 namespace app {
 
 template <class Window, class Global>
@@ -161,6 +164,7 @@ static void RegisterOpeners() {
 
 WindowRegistry::WindowRegistry() {
     RegisterOpeners();
+    ui::SetVoucherColumns(IsVoucherNoColumn, WidestVoucherNos());
     // The login window first (it configures the connection), the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);

@@ -9,6 +9,7 @@
 #include "ui/panel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,19 @@ std::optional<int> sizeOf(const QLineEdit* field) {
 }
 
 void setNumber(QLineEdit* field, int value) { field->setText(QString::number(value)); }
+
+// The picture in the file, or a null image after telling the operator why it cannot be used.
+QImage readOrTell(const QString& file) {
+    const os::Picture picture = os::readPicture(file);
+    if (picture.status == os::PictureStatus::TooLarge)
+        ui::ShowError(QStringLiteral("图片文件“%1”太大（%2 × %3 像素），不能用作背景图片！")
+                          .arg(QDir::toNativeSeparators(file))
+                          .arg(picture.size.width())
+                          .arg(picture.size.height()));
+    else if (picture.status == os::PictureStatus::Unreadable)
+        ui::ShowError(QStringLiteral("无法读取该图片文件！"));
+    return picture.image;
+}
 
 }  // namespace
 
@@ -184,11 +198,8 @@ void TBackSelectForm::BitBtn3Click() {
                                             os::programFolder() + QStringLiteral("/背景图片"), kFilter);
     if (file.isEmpty()) return;
     // The path is only data: the file is decoded as a picture, never run.
-    const QImage picture = os::loadPicture(file);
-    if (picture.isNull()) {
-        ui::ShowError(QStringLiteral("无法读取该图片文件！"));
-        return;  // the previous choice and preview stay
-    }
+    const QImage picture = readOrTell(file);
+    if (picture.isNull()) return;  // the previous choice and preview stay
     FPictureFile = file;
     picture_ = picture;
     Image1->setPixmap(QPixmap::fromImage(picture_));
@@ -220,9 +231,8 @@ void TBackSelectForm::BitBtn1Click() {
         (e1 ? Edit2 : Edit1)->setFocus();
         return;
     }
-    const QImage picture = os::loadPicture(FPictureFile);
+    const QImage picture = readOrTell(FPictureFile);
     if (picture.isNull()) {  // the file went away or changed since it was chosen
-        ui::ShowError(QStringLiteral("无法读取该图片文件！"));
         closeFromCode();
         return;
     }

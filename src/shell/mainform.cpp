@@ -392,9 +392,13 @@ void TmainForm::ShowOperatorName(const QString& operatorName) {
 }
 
 void TmainForm::ShowBackground(const QString& path, int width, int height, int mode) {
-    if (path.isEmpty() || !os::fileExists(path)) return;  // a missing picture is skipped silently
-    const QImage picture = os::loadPicture(path);
-    if (picture.isNull()) return;
+    // A picture that is missing or cannot be read is skipped silently: no picture, and
+    // nothing that waits for the operator at login.
+    const QImage picture = path.isEmpty() || !os::fileExists(path) ? QImage() : os::loadPicture(path);
+    if (picture.isNull()) {
+        Image5->clear();
+        return;
+    }
     Image5->setPixmap(QPixmap::fromImage(picture));
     Image5->setScaledContents(mode == 2 || mode == 3);
     Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);

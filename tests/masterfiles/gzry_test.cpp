@@ -3,10 +3,13 @@
 #include "crudlist_fixture.h"
 
 #include "common/passwords.h"
+#include "browse/djcxxgdyform.h"
 #include "common/rights.h"
 #include "masterfiles/gzryform.h"
 #include "masterfiles/gzrysingleform.h"
 #include "shell/loginform.h"
+#include "shell/mainform.h"
+#include "shell/modules.h"
 #include "ui/datagrid.h"
 
 #include <QPushButton>
@@ -102,6 +105,65 @@ TEST_F(StaffTest, AddChecksNameAndPasswordAndCopiesTheRightsTemplate) {
                      "select [系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [工作人员]='张三')")
                   .toInt(),
               0);
+}
+
+// Every opener that checks a right: the main window's rows with a right and the
+// document selector's handlers, by name.
+QStringList GuardedHandlers() {
+    QStringList handlers;
+    for (const TmainForm::Navigation& n : TmainForm::NavigationTable())
+        if (!n.right.isEmpty() && TmainForm::FindOpener(n.handler)) handlers << n.handler;
+    for (int button = 1; button <= 19; ++button)
+        if (TmainForm::FindOpener(TdjcxxgdyForm::HandlerOf(button))) handlers << TdjcxxgdyForm::HandlerOf(button);
+    return handlers;
+}
+
+TEST_F(StaffTest, ANewMemberHasNoRightUntilTheSuperuserGrantsIt) {
+    add({"张三", "", "", "", "", "abc"});
+    ASSERT_EQ(rightsOf("张三"), count("操作权限集合表"));
+    const QStringList handlers = GuardedHandlers();
+    ASSERT_GE(handlers.size(), 60);
+    db::Query rights(kRightsQuerySql);
+    db::Query functions("select [系统功能名称] from [操作权限集合表]");
+    functions.open();
+
+    LoginForm->FOperatorName = "张三";
+    for (functions.first(); !functions.eof(); functions.next()) {
+        const QString right = functions.field(0).asString();
+        EXPECT_FALSE(HasPermission(rights, "张三", right)) << right.toStdString();
+    }
+    for (const QString& handler : handlers) {
+        SCOPED_TRACE(handler.toStdString());
+        messages->clear();
+        const qsizetype shown = modal->shown().size();
+        mainForm->RunOpener(handler);
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_TRUE(messages->last().text.startsWith("对不起，你无权进行")) << messages->last().text.toStdString();
+        EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+        EXPECT_EQ(modal->shown().size(), shown) << "nothing opened";
+    }
+
+    // Granted in the rights editor, one right lets him into that function only.
+    db::Query("update [工作人员操作权限] set [操作权限]=1 where [工作人员]='张三' and [系统功能名称]='仓库设置'").execSQL();
+    messages->clear();
+    EXPECT_TRUE(CheckPermission("仓库设置"));
+    EXPECT_FALSE(CheckPermission("工作人员设置"));
+    EXPECT_EQ(messages->texts(), QStringList({"对不起，你无权进行工作人员设置！"}));
+
+    // The superuser needs no row and passes every check.
+    EXPECT_EQ(rightsOf(kSuperuser), 0);
+    LoginForm->FOperatorName = kSuperuser;
+    messages->clear();
+    for (functions.first(); !functions.eof(); functions.next())
+        EXPECT_TRUE(CheckPermission(functions.field(0).asString())) << functions.field(0).asString().toStdString();
+    for (const QString& handler : handlers) {
+        SCOPED_TRACE(handler.toStdString());
+        const qsizetype shown = modal->shown().size();
+        mainForm->RunOpener(handler);
+        for (const QString& text : messages->texts()) EXPECT_FALSE(text.contains("无权")) << text.toStdString();
+        EXPECT_GT(modal->shown().size(), shown) << "a window opened";
+        messages->clear();
+    }
 }
 
 TEST_F(StaffTest, AFailedRightsCopyAddsNobodyAndKeepsWhatWasTyped) {

@@ -6,16 +6,21 @@
 #include "os/programfolder.h"
 #include "shell/backselectform.h"
 #include "shell/mainform.h"
+#include "support/hostilepictures.h"
 #include "ui/filedialogs.h"
 #include "ui/togglepanel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -63,6 +68,13 @@ protected:
             .toStdString();
     }
     std::string storedPath() { return scalar("select [图片路径] from [用户信息]").toString().toStdString(); }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder_->file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 
     QString answer;
     QStringList asked;
@@ -171,12 +183,18 @@ TEST_F(BackgroundTest, MissingOrUndecodableFileIsToldAndKeepsThePreviousChoice) 
     broken.write("this is no picture");
     broken.close();
     const QString missing = folder_->file("gone.bmp");
+    const QString huge = write("huge.jpg", testing_support::withJpegSize(testing_support::smallJpeg(16, 16), 10000, 10000));
+    const std::pair<QString, QString> bad[] = {
+        {broken.fileName(), "无法读取该图片文件！"},
+        {missing, "无法读取该图片文件！"},
+        {huge, "图片文件“" + QDir::toNativeSeparators(huge) + "”太大（10000 × 10000 像素），不能用作背景图片！"},
+    };
     open([&] {
         choose(good);
-        for (const QString& bad : {broken.fileName(), missing}) {
+        for (const auto& [file, message] : bad) {
             messages->clear();
-            choose(bad);
-            EXPECT_EQ(messages->texts(), QStringList({"无法读取该图片文件！"})) << bad.toStdString();
+            choose(file);
+            EXPECT_EQ(messages->texts(), QStringList({message})) << file.toStdString();
             EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
             EXPECT_EQ(BackSelectForm->FPictureFile, good);
             EXPECT_EQ(BackSelectForm->Edit1->text(), "120");
@@ -195,6 +213,34 @@ TEST_F(BackgroundTest, MissingOrUndecodableFileIsToldAndKeepsThePreviousChoice) 
     });
     EXPECT_EQ(storedPath(), "");
     EXPECT_TRUE(mainForm->Image5->pixmap().isNull());
+}
+
+// A stored picture that cannot be read is skipped at login: the main window shows
+// without a picture and nothing waits for the operator. Each login runs in a child
+// process with capped memory, so that a crash fails the case instead of the run.
+TEST_F(BackgroundTest, AStoredPictureThatCannotBeReadIsSkippedAtLogin) {
+    testing_support::useReRunDeathTests();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"claims 65500 x 65500", testing_support::withJpegSize(testing_support::smallJpeg(16, 16), 65500, 65500)},
+        {"cut off", testing_support::smallJpeg(16, 16).left(40)},
+        {"no picture", QByteArray("this is no picture")},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        db::Query q("update [用户信息] set [图片路径]=:p,[图片宽度]=300,[图片高度]=200,[显示方式]=2");
+        q.setParam("p", write("stored.jpg", bytes));
+        q.execSQL();
+        EXPECT_EXIT(
+            {
+                testing_support::capMemory();
+                const bool shown = login("超级用户", "8888");
+                std::fprintf(stderr, "login: shown %d, picture %d, messages %d;\n", int(shown),
+                             int(!mainForm->Image5->pixmap().isNull()), int(messages->shown().size()));
+                std::fflush(stderr);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "login: shown 1, picture 0, messages 0;");
+    }
 }
 
 TEST_F(BackgroundTest, LargePictureIsClampedToTheAreaAndFittedIntoThePreview) {

@@ -16,15 +16,16 @@ using testing_support::MaintenanceTest;
 
 class RightsEditorTest : public MaintenanceTest {
 protected:
-    // Two operators with the template's rows (all granted), as the staff window makes them.
+    // Two operators with a row for every function of the template, each granted, as
+    // after the superuser has granted them everything here.
     void addOperators() {
         for (const QString name : {QStringLiteral("张一"), QStringLiteral("李二")}) {
             addStaff(name, "1");
-            copyTemplate(name);
+            grantEverything(name);
         }
     }
-    void copyTemplate(const QString& name) {
-        db::Query q("insert into [工作人员操作权限] select :gzry,[系统功能类别],[系统功能名称],[操作权限] from [操作权限集合表]");
+    void grantEverything(const QString& name) {
+        db::Query q("insert into [工作人员操作权限] select :gzry,[系统功能类别],[系统功能名称],1 from [操作权限集合表]");
         q.setParam("gzry", name);
         q.execSQL();
     }

@@ -2,7 +2,7 @@
 
 #include "data/values.h"
 
-#include "common/format.h"
+#include "text/numberformat.h"
 
 #include <QDate>
 #include <QDateTime>

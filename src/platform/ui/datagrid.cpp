@@ -1,6 +1,5 @@
 #include "ui/datagrid.h"
 
-#include "common/vouchers.h"
 #include "data/query.h"
 #include "ui/colors.h"
 #include "ui/messagebox.h"
@@ -143,10 +142,25 @@ void DataGrid::takeCurrentRow(const QModelIndex& current) {
     if (q->currentRow() != current.row()) showQueryRow(q->currentRow());
 }
 
+namespace {
+struct VoucherColumns {
+    std::function<bool(const QString&)> isVoucherColumn;
+    QStringList widestNumbers;
+};
+VoucherColumns& voucherColumns() {
+    static VoucherColumns columns;
+    return columns;
+}
+}  // namespace
+
+void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers) {
+    voucherColumns() = {std::move(isVoucherColumn), widestNumbers};
+}
+
 int voucherColumnWidth(const QTableView* grid) {
     const QFontMetrics fm(grid->font());
     int widest = 0;
-    for (const QString& number : WidestVoucherNos()) widest = std::max(widest, fm.horizontalAdvance(number));
+    for (const QString& number : voucherColumns().widestNumbers) widest = std::max(widest, fm.horizontalAdvance(number));
     // The cell keeps the focus frame's margin and one pixel free on either side.
     return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
 }
@@ -170,7 +184,8 @@ void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int
         }
         first = false;
         if (next < widths.size()) grid->setColumnWidth(c, widths[next++]);
-        if (IsVoucherNoColumn(grid->query()->fieldName(c)))
+        const auto& isVoucherColumn = voucherColumns().isVoucherColumn;
+        if (isVoucherColumn && isVoucherColumn(grid->query()->fieldName(c)))
             grid->setColumnWidth(c, std::max(grid->columnWidth(c), voucherColumnWidth(grid)));
     }
 }

@@ -4,6 +4,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
+
 namespace db {
 class Query;
 }
@@ -69,6 +71,9 @@ private:
     bool syncing_ = false;
 };
 
+// The voucher-number columns, which LayoutGrid widens: which fields hold voucher
+// numbers and the widest numbers, handed in once by the system at start.
+void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers);
 // The width a column needs to show any voucher number whole in the grid's font.
 int voucherColumnWidth(const QTableView* grid);
 

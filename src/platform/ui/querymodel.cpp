@@ -2,8 +2,8 @@
 
 #include "data/values.h"
 
-#include "common/format.h"
 #include "data/query.h"
+#include "text/numberformat.h"
 
 #include <QDate>
 

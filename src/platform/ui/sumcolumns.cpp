@@ -1,7 +1,7 @@
 #include "ui/sumcolumns.h"
 
-#include "common/format.h"
 #include "data/query.h"
+#include "text/numberformat.h"
 
 #include <QLineEdit>
 
