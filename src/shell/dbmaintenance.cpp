@@ -2,7 +2,6 @@
 
 #include "data/connection.h"
 #include "data/query.h"
-#include "data/transaction.h"
 #include "os/clock.h"
 #include "os/files.h"
 #include "os/installsettings.h"
