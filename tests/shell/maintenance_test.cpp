@@ -554,6 +554,64 @@ INSTANTIATE_TEST_SUITE_P(
                     CommitDuringCompaction{"WaitingFromDuringTheSwap", maintenance::ReplaceStep::OldKept, true}),
     [](const testing::TestParamInfo<CommitDuringCompaction>& info) { return std::string(info.param.name); });
 
+// ---- a full disk ----------------------------------------------------------------
+
+// Every window whose file copy fails on a full disk says so in the operator's words,
+// leaves the database as it was and the window open.
+struct FullDiskCase {
+    const char* name;
+    const char* handler;
+    std::function<QDialog*()> window;
+    std::function<void()> act;
+    const char* failure;  // how the window's message begins
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDiskTest : public MaintenanceTest, public testing::WithParamInterface<FullDiskCase> {
+protected:
+    void TearDown() override {
+        os::setFaultHook({});
+        MaintenanceTest::TearDown();
+    }
+};
+
+TEST_P(FullDiskTest, TheFailureNamesTheFullDiskAndChangesNothing) {
+    const FullDiskCase& c = GetParam();
+    maintenance::BackupDatabase(os::programFolder() + "/backup");  // a file to restore
+    setCompanyName("现在的公司");
+    const QByteArray before = bytesOf(os::databaseFile());
+    os::setFaultHook([](os::FileStep step, const QString& path) {
+        return (step == os::FileStep::Write || (step == os::FileStep::Open && path.endsWith("mbx1.kvd"))) ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(runInWindow(c.handler, c.window(), c.act)) << "the window stays";
+    os::setFaultHook({});
+    ASSERT_EQ(told().size(), 1) << told().join('/').toStdString();
+    EXPECT_TRUE(told()[0].startsWith(c.failure)) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].contains("磁盘已满")) << told()[0].toStdString();
+    EXPECT_FALSE(told()[0].contains("Unknown error")) << told()[0].toStdString();
+    EXPECT_EQ(bytesOf(os::databaseFile()), before);
+    EXPECT_EQ(companyName(), "现在的公司") << "connected to the database as it was";
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FullDiskTest,
+    testing::Values(
+        FullDiskCase{"Backup", "BitBtn14Click", [] { return static_cast<QDialog*>(backupForm); },
+                     [] { backupForm->BitBtn1->click(); }, "备份失败："},
+        FullDiskCase{"Restore", "BitBtn15Click", [] { return static_cast<QDialog*>(restoreForm); },
+                     [] {
+                         restoreForm->Edit1->setText(os::programFolder() + "/backup/mbx.kvk");
+                         restoreForm->BitBtn1->click();
+                     },
+                     "恢复失败，原数据库未作改动："},
+        FullDiskCase{"Compaction", "BitBtn16Click", [] { return static_cast<QDialog*>(sjysForm); },
+                     [] { sjysForm->BitBtn1->click(); }, "压缩失败："},
+        FullDiskCase{"Cleanup", "BitBtn17Click", [] { return static_cast<QDialog*>(sjqlForm); },
+                     [] { sjqlForm->BitBtn1->click(); }, "无法把现有数据库另存为"}),
+    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+
 // ---- permissions of the copies ------------------------------------------------
 
 mode_t permissionsOf(const QString& path) {
