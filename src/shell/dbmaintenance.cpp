@@ -2,7 +2,6 @@
 
 #include "data/connection.h"
 #include "data/query.h"
-#include "data/transaction.h"
 #include "os/clock.h"
 #include "os/files.h"
 #include "os/installsettings.h"
@@ -43,29 +42,14 @@ void copyBytes(const QString& source, const QString& target) {
 }
 
 // One atomic step: the target, if any, is replaced by the source under its name, and
-// the folder is synced so the new name survives a power cut.
-void renameOver(const QString& from, const QString& to) {
+// the folder is synced so the new name survives a power cut. Returns why the folder's
+// sync failed after the rename, which already happened; throws when it did not.
+QString renameOver(const QString& from, const QString& to) {
     QString why;
-    if (!os::renameFile(from, to, &why)) throw Error(why);
-}
-
-// The database as one consistent state: the read lock keeps any writer from
-// committing while the bytes are copied.
-void copyDatabase(const QString& target) {
-    db::Connection& connection = db::mainADOC();
-    connection.ensureOpen();
-    if (connection.transactionDepth() > 0) throw Error(QStringLiteral("数据库正在写入，请稍后再试。"));
-    db::Transaction readLock(connection);
-    connection.exec(QStringLiteral("select count(*) from sqlite_master"));
-    copyBytes(os::databaseFile(), target);
-}
-
-QStringList tablesOf(db::Connection& connection) {
-    db::Query q(connection, QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"));
-    q.open();
-    QStringList names;
-    for (q.first(); !q.eof(); q.next()) names << q.field(0).asString();
-    return names;
+    bool renamed = false;
+    if (os::renameFile(from, to, &why, &renamed)) return {};
+    if (!renamed) throw Error(why);
+    return why;
 }
 
 // What a replacement must hold: every table of the database in use, or, when that
@@ -91,19 +75,21 @@ void reconnectQuietly() {
 }
 
 // Puts a checked file beside the database in its place. The old file stays, by a
-// second name, until the new one has opened; otherwise it is put back.
-void installDatabase(const QString& incoming) {
+// second name, until the new one has opened; otherwise it is put back. done names the
+// new database for the message when it is in use but its name may not be durable.
+void installDatabase(const QString& incoming, const QString& done) {
     const QString database = os::databaseFile();
     const QString old = keptOldFile();
     db::mainADOC().close();
     QFile::remove(old);
+    QString unsynced;
     try {
         std::error_code error;
         std::filesystem::create_hard_link(std::filesystem::path(QFile::encodeName(database).toStdString()),
                                           std::filesystem::path(QFile::encodeName(old).toStdString()), error);
         if (error) copyBytes(database, old);
         reach(ReplaceStep::OldKept);
-        renameOver(incoming, database);
+        unsynced = renameOver(incoming, database);
     } catch (const Error&) {
         QFile::remove(old);
         removeWithJournal(incoming);
@@ -121,6 +107,9 @@ void installDatabase(const QString& incoming) {
         throw Error(e.message(), e.busy());
     }
     QFile::remove(old);
+    if (!unsynced.isEmpty())
+        throw DoneWithDiskError(
+            QStringLiteral("%1，但磁盘报告了错误：%2\n断电可能使这一步失效。请检查磁盘，并尽快备份数据。").arg(done, unsynced));
 }
 
 }  // namespace
@@ -131,49 +120,10 @@ QString backupFileIn(const QString& folder) { return folder + QStringLiteral("/m
 
 QString compactionFile() { return os::programFolder() + QStringLiteral("/data/mbx1.kvd"); }
 
-const QStringList& systemTables() {
-    static const QStringList tables = {QStringLiteral("用户信息"), QStringLiteral("工作人员"),
-                                       QStringLiteral("工作人员操作权限"), QStringLiteral("操作权限集合表")};
-    return tables;
-}
-
-void CheckDatabaseFile(const QString& path, const QStringList& required) { CheckDatabaseFileAs(path, path, required); }
-
-void CheckDatabaseFileAs(const QString& path, const QString& shown, const QStringList& required) {
-    if (!os::fileExists(path)) throw Error(QStringLiteral("找不到文件：%1").arg(shown));
-    db::Connection file;
-    try {
-        file.open(path, os::databasePassword());
-    } catch (const Error&) {
-        throw Error(QStringLiteral("%1 不是本系统的数据库，或其数据库密码与本系统不同。").arg(shown));
-    }
-    QStringList tables;
-    try {
-        db::Query check(file, QStringLiteral("pragma quick_check"));
-        check.open();
-        if (check.isEmpty() || check.field(0).asString() != QStringLiteral("ok")) throw Error({});
-        tables = tablesOf(file);
-    } catch (const Error&) {
-        throw Error(QStringLiteral("%1 已损坏。").arg(shown));
-    }
-    for (const QString& table : required)
-        if (!tables.contains(table))
-            throw Error(QStringLiteral("%1 不是本系统的数据库：缺少数据表[%2]。").arg(shown, table));
-}
-
 void BackupDatabase(const QString& folder) {
     if (!os::folderExists(folder) && !os::makeFolder(folder))
         throw Error(QStringLiteral("无法建立备份路径：%1").arg(folder));
-    const QString target = backupFileIn(folder);
-    const QString part = target + QStringLiteral(".part");
-    try {
-        copyDatabase(part);
-        CheckDatabaseFileAs(part, target, tablesOf(db::mainADOC()));
-        renameOver(part, target);
-    } catch (const Error&) {
-        removeWithJournal(part);
-        throw;
-    }
+    BackupDatabaseFile(backupFileIn(folder));
 }
 
 QString SafetyCopy(const QString& occasion) {
@@ -185,7 +135,7 @@ QString SafetyCopy(const QString& occasion) {
     QString target = stem + QStringLiteral(".kvk");
     for (int n = 2; QFileInfo::exists(target); ++n) target = stem + QStringLiteral("-%1.kvk").arg(n);
     try {
-        copyDatabase(target);
+        CopyDatabase(target);
     } catch (const Error& e) {
         removeWithJournal(target);
         throw Error(QStringLiteral("无法把现有数据库另存为%1：%2").arg(target, e.message()));
@@ -195,13 +145,18 @@ QString SafetyCopy(const QString& occasion) {
 
 QString RestoreDatabase(const QString& source) {
     if (!os::fileExists(source)) throw Error(QStringLiteral("找不到恢复文件：%1").arg(source));
-    const QStringList required = requiredTables();
     const QString incoming = compactionFile();
+    // The restore writes its copy there: the file would be gone before it is read.
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(incoming).canonicalFilePath())
+        throw Error(QStringLiteral("%1 是恢复和压缩所用的临时文件，不能用来恢复。请先把它复制到别处，再从复制的文件恢复。")
+                        .arg(source));
+    const QStringList required = requiredTables();
     removeWithJournal(incoming);
     // Only the copy is opened and checked: the operator's file is read, never changed.
     try {
         copyBytes(source, incoming);
         CheckDatabaseFileAs(incoming, source, required);
+        reach(ReplaceStep::Written);
     } catch (const Error&) {
         removeWithJournal(incoming);
         throw;
@@ -214,33 +169,58 @@ QString RestoreDatabase(const QString& source) {
         removeWithJournal(incoming);
         throw;
     }
-    installDatabase(incoming);
+    installDatabase(incoming, QStringLiteral("所选的文件%1已经恢复为现在使用的数据库").arg(source));
     return kept;
 }
+
+namespace {
+
+// Writes the database, compacted, into the empty file target: SQLCipher's export
+// copies every table, index and setting page by page through the attached file's
+// key, so every byte it writes is encrypted and its memory stays small.
+void exportCompacted(const QString& target, int busyTimeout) {
+    QString why;
+    if (!os::createEmptyFileLike(target, os::databaseFile(), &why)) throw Error(why);
+    db::Connection source;
+    source.setBusyTimeout(busyTimeout);
+    source.open(os::databaseFile(), os::databasePassword());
+    db::Query attach(source, QStringLiteral("attach :file as compacted key :key"));
+    attach.setParam(QStringLiteral("file"), target);
+    attach.setParam(QStringLiteral("key"), os::databasePassword());
+    attach.execSQL();
+    try {
+        source.exec(QStringLiteral("select sqlcipher_export('compacted')"));
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("压缩%1时出错：%2").arg(target, e.message()), e.busy());
+    }
+    source.exec(QStringLiteral("detach compacted"));
+}
+
+}  // namespace
 
 void CompactDatabaseFile() {
     const QStringList required = requiredTables();
     const QString incoming = compactionFile();
     removeWithJournal(incoming);  // left over from an earlier attempt
+    const int busyTimeout = db::mainADOC().busyTimeout();
+    db::mainADOC().close();
+    // Held from before the export until the compacted file has replaced the database:
+    // no other program can begin a write meanwhile, and one that waited for it finds
+    // the old file moved and is refused, so no commit is lost with the old file.
+    db::Connection writersOut;
+    writersOut.setBusyTimeout(busyTimeout);
     try {
-        copyDatabase(incoming);
-        db::mainADOC().close();
-        {
-            db::Connection copy;
-            copy.open(incoming, os::databasePassword());
-            try {
-                copy.exec(QStringLiteral("vacuum"));
-            } catch (const Error& e) {
-                throw Error(QStringLiteral("压缩%1时出错：%2").arg(incoming, e.message()));
-            }
-        }
+        writersOut.open(os::databaseFile(), os::databasePassword());
+        writersOut.exec(QStringLiteral("begin immediate"));
+        exportCompacted(incoming, busyTimeout);
         CheckDatabaseFile(incoming, required);
+        reach(ReplaceStep::Written);
     } catch (const Error&) {
         removeWithJournal(incoming);
         reconnectQuietly();
         throw;
     }
-    installDatabase(incoming);
+    installDatabase(incoming, QStringLiteral("数据库已经压缩"));
 }
 
 void setReplaceStepHook(ReplaceStepHook hook) { stepHook() = std::move(hook); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/databasefile.h"
 #include "data/error.h"
 
 #include <QString>
@@ -20,14 +21,13 @@ QString backupFileIn(const QString& folder);
 // The compaction's temporary file beside the database: data/mbx1.kvd.
 QString compactionFile();
 
-// The tables every database of this system holds.
-const QStringList& systemTables();
-
-// Throws unless the file opens with the installation's password, passes SQLite's
-// quick check and holds every one of the tables.
-void CheckDatabaseFile(const QString& path, const QStringList& requiredTables = systemTables());
-// The same for a copy of a file: the messages name the file shown, not the copy.
-void CheckDatabaseFileAs(const QString& path, const QString& shown, const QStringList& requiredTables);
+// The new database is in place and in use, but the disk reported an error while its
+// new name was being made durable: the work is done; the message says so and asks the
+// operator to check the disk.
+class DoneWithDiskError : public db::Error {
+public:
+    using db::Error::Error;
+};
 
 // Before a step that deletes or replaces data, a consistent copy of the database goes
 // into the default backup folder as mbx<occasion><yyyyMMddhhmmss>.kvk (the folder is
@@ -41,16 +41,20 @@ void BackupDatabase(const QString& folder);
 
 // Puts a copy of the chosen file in place of the database after checking that it is a
 // database of this system; the database it replaces is kept as a safety copy (whose
-// path is returned); mainADOC is connected to the restored file afterwards.
+// path is returned); mainADOC is connected to the restored file afterwards. The
+// restore's own temporary file (compactionFile) is refused.
 QString RestoreDatabase(const QString& source);
 
-// Compacts the database: a consistent copy in data/mbx1.kvd is vacuumed, checked and
-// swapped in; mainADOC is connected to the compacted file afterwards.
+// Compacts the database: it is exported, page by page encrypted, into data/mbx1.kvd,
+// which is checked and swapped in; mainADOC is connected to the compacted file
+// afterwards. From the start of the export until the swap no other program can write:
+// a writer waits and then finds the old file moved, or is refused busy.
 void CompactDatabaseFile();
 
 // Tests break the swap at a step to see that the old database survives: the hook may
 // throw db::Error.
 enum class ReplaceStep {
+    Written,     // the new file is written and checked, the database still the old one
     OldKept,     // the old database is kept beside, the new file not yet in place
     NewInPlace,  // the new file has the database's name, not yet opened
 };

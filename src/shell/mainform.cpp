@@ -442,7 +442,9 @@ void TmainForm::Button1Click() {
 bool TmainForm::ConfirmExit() {
     if (!ui::Confirm(QStringLiteral("您确定退出本系统吗？"), ui::kProductCaption)) return false;
     exitConfirmed_ = true;
-    BackupOnExit();
+    // Quiet unless the day's copy could not be made; the exit goes on.
+    const QString backupFailure = BackupOnExit();
+    if (!backupFailure.isEmpty()) ui::ShowError(backupFailure);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/maintenanceforms.h"
 
 #include "data/error.h"
+#include "shell/dbmaintenance.h"
 #include "ui/messagebox.h"
 
 #include <QFont>
@@ -47,6 +48,10 @@ void PathChoiceForm::Act(const QString& emptyMessage, const std::function<void(c
     if (ask && !ask(Edit1->text())) return;
     try {
         action(Edit1->text());  // the path as typed
+    } catch (const maintenance::DoneWithDiskError& e) {
+        ui::ShowError(e.message());  // done: the window has nothing left to do
+        closeFromCode();
+        return;
     } catch (const db::Error& e) {
         ui::ShowError(failure.arg(e.message()));
         return;

@@ -32,7 +32,8 @@ protected:
     PathChoiceForm(const Texts& texts, QWidget* parent);
     // The act button: an empty path is refused; when a question is given and answered
     // Cancel nothing happens; a failed action is told (failure takes the reason as %1)
-    // and the window stays; success is told and the window closes.
+    // and the window stays; success is told and the window closes, as it does after an
+    // action done while the disk reported an error, which is told as it is.
     void Act(const QString& emptyMessage, const std::function<void(const QString& path)>& action,
              const QString& failure, const QString& success,
              const std::function<bool(const QString& path)>& ask = {});

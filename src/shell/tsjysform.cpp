@@ -21,6 +21,10 @@ void TsjysForm::BitBtn1Click() {
     try {
         ui::ShowProgress(*ysgcForm, QStringLiteral("压缩数据"), QStringLiteral("正在压缩，请稍候......"),
                          [] { maintenance::CompactDatabaseFile(); });
+    } catch (const maintenance::DoneWithDiskError& e) {
+        ui::ShowError(e.message());
+        closeFromCode();
+        return;
     } catch (const db::Error& e) {
         // The database is the one before, connected again; the window stays open. Only a
         // busy database blames another program; any other cause (a full disk, ...) is named.

@@ -5,16 +5,28 @@
 #include "os/files.h"
 #include "os/inifile.h"
 #include "os/installsettings.h"
+#include "os/programfolder.h"
 #include "support/programfixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
 class AutoBackupTest : public testing_support::DatabaseTest {
 protected:
+    void TearDown() override {
+        os::setFaultHook({});
+        testing_support::DatabaseTest::TearDown();
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     QString folder() const { return folder_->file("kwbak"); }
     void touch(const QString& name) {
         QFile f(folder() + "/" + name);
@@ -26,7 +38,7 @@ protected:
 TEST_F(AutoBackupTest, CopiesTheClosedDatabaseIntoTheDaysFile) {
     db::Query("insert into [采购员] ([采购员]) values ('备份前')").execSQL();
     const QDate today = os::Clock::today();
-    BackupOnExit(folder(), today);
+    EXPECT_TRUE(BackupOnExit(folder(), today).isEmpty()) << "quiet when the copy is made";
     EXPECT_FALSE(db::mainADOC().isOpen()) << "the copy is made with the database closed";
     const QString copy = folder() + "/mbx250115.kvk";
     ASSERT_TRUE(os::fileExists(copy));
@@ -70,8 +82,53 @@ TEST_F(AutoBackupTest, AFolderThatCannotBeMadeEndsTheBackupSilently) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString impossible = folder_->file("blocker") + "/kwbak";
-    BackupOnExit(impossible, QDate(2025, 1, 15));
+    EXPECT_TRUE(BackupOnExit(impossible, QDate(2025, 1, 15)).isEmpty());
     EXPECT_FALSE(os::folderExists(impossible));
+}
+
+// The day's earlier copy is good; the copy at this exit cannot be made as one
+// consistent, checked state: the earlier copy stays and the operator is told.
+TEST_F(AutoBackupTest, AnUncommittedWriteOfAnotherProgramLeavesTheEarlierCopy) {
+    ASSERT_TRUE(BackupOnExit(folder(), QDate(2025, 1, 15)).isEmpty());
+    const QString copy = folder() + "/mbx250115.kvk";
+    const QByteArray good = bytesOf(copy);
+    ASSERT_FALSE(good.isEmpty());
+
+    // Another program is half-way through a large write: with a small cache its pages
+    // already went into the database file, the commit is still to come.
+    db::Connection other;
+    other.open(os::databaseFile(), os::databasePassword());
+    other.exec("pragma cache_size=10");
+    other.exec("begin exclusive");
+    other.exec("with recursive c(i) as (select 1 union all select i+1 from c where i<20000) "
+               "insert into [采购员] ([采购员]) select hex(randomblob(100)) from c");
+    db::mainADOC().setBusyTimeout(100);
+    const QString told = BackupOnExit(folder(), QDate(2025, 1, 15));
+    db::mainADOC().setBusyTimeout(db::Connection::kDefaultBusyTimeout);
+    other.exec("rollback");
+
+    EXPECT_TRUE(told.contains("自动备份") && told.contains("其它程序")) << told.toStdString();
+    EXPECT_EQ(bytesOf(copy), good) << "the earlier copy is kept as it was";
+    EXPECT_EQ(os::findFiles(folder(), "*"), QStringList({"mbx250115.kvk"})) << "nothing half-made is left";
+    EXPECT_FALSE(db::mainADOC().isOpen());
+}
+
+TEST_F(AutoBackupTest, AFailedCopyKeepsTheEarlierOneAndNamesTheCause) {
+    ASSERT_TRUE(BackupOnExit(folder(), QDate(2025, 1, 15)).isEmpty());
+    const QString copy = folder() + "/mbx250115.kvk";
+    const QByteArray good = bytesOf(copy);
+    db::Query("insert into [采购员] ([采购员]) values ('第二次')").execSQL();
+    os::setFaultHook([](os::FileStep step, const QString&) { return step == os::FileStep::Write ? ENOSPC : 0; });
+    const QString told = BackupOnExit(folder(), QDate(2025, 1, 15));
+    EXPECT_TRUE(told.contains("磁盘已满")) << told.toStdString();
+    EXPECT_EQ(bytesOf(copy), good);
+    EXPECT_EQ(os::findFiles(folder(), "*"), QStringList({"mbx250115.kvk"}));
+}
+
+TEST_F(AutoBackupTest, ARelativeFolderIsOneOfTheProgramFolder) {
+    os::IniFile(os::installSettingsFile()).writeString("backup", "folder", "备份/每日");
+    EXPECT_EQ(AutoBackupFolder(), QDir(os::programFolder()).filePath("备份/每日"));
+    ASSERT_NE(QDir::currentPath(), QDir(os::programFolder()).absolutePath());
 }
 
 TEST_F(AutoBackupTest, FolderIsASettingWithAHomeDefault) {

@@ -134,9 +134,24 @@ TEST_F(ExitTest, CancelKeepsTheProgramAndRestoresThePanel) {
 TEST_F(ExitTest, ConfirmedExitBacksUpTheDayAndEnds) {
     messages->answer(true);
     mainForm->Panel10Click();
+    EXPECT_EQ(messages->texts(), QStringList({"您确定退出本系统吗？"})) << "the backup itself is quiet";
     EXPECT_TRUE(os::fileExists(todaysBackup()));
     EXPECT_FALSE(mainForm->isVisible());
     EXPECT_FALSE(db::mainADOC().isOpen());
+    EXPECT_TRUE(mainForm->exitConfirmed());
+}
+
+TEST_F(ExitTest, AFailedBackupIsToldAndTheExitGoesOn) {
+    os::setFaultHook([](os::FileStep step, const QString&) { return step == os::FileStep::Write ? ENOSPC : 0; });
+    messages->answer(true);
+    mainForm->Panel10Click();
+    os::setFaultHook({});
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_TRUE(messages->last().text.contains("自动备份") && messages->last().text.contains("磁盘已满"))
+        << messages->last().text.toStdString();
+    EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+    EXPECT_FALSE(os::fileExists(todaysBackup()));
+    EXPECT_FALSE(mainForm->isVisible());
     EXPECT_TRUE(mainForm->exitConfirmed());
 }
 

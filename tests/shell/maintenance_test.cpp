@@ -2,6 +2,7 @@
 // the maintenance functions: a failure is told and leaves the database as it was.
 #include "maintenance_fixture.h"
 
+#include "common/autobackup.h"
 #include "os/files.h"
 #include "os/installsettings.h"
 #include "os/programfolder.h"
@@ -24,7 +25,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeView>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -183,6 +189,7 @@ protected:
     void TearDown() override {
         ui::setOpenFileHook({});
         maintenance::setReplaceStepHook({});
+        os::setFaultHook({});
         MaintenanceTest::TearDown();
     }
     QString backupFolder() { return os::programFolder() + "/backup"; }
@@ -341,6 +348,45 @@ TEST_F(RestoreTest, TheReplacedDatabaseIsKeptDatedBesideTheBackups) {
     EXPECT_EQ(companyNameIn(kept), "现在的公司") << "the work since the backup is still there";
 }
 
+TEST_F(RestoreTest, AFolderSyncFailingAfterTheSwapTellsThatTheChosenFileIsInUse) {
+    // Only the sync of the data folder after the chosen file took the database's name
+    // fails: the restore is done, but the disk reported an error.
+    bool swapping = false;
+    maintenance::setReplaceStepHook([&](maintenance::ReplaceStep step) {
+        if (step == maintenance::ReplaceStep::OldKept) swapping = true;
+    });
+    os::setFaultHook([&](os::FileStep step, const QString&) {
+        return swapping && step == os::FileStep::SyncFolder ? EIO : 0;
+    });
+    const QString file = backupFolder() + "/mbx.kvk";
+    EXPECT_TRUE(restore(file)) << "done: the window closes";
+    ASSERT_EQ(told().size(), 1);
+    const QString text = told()[0];
+    EXPECT_FALSE(text.contains("未作改动")) << text.toStdString();
+    EXPECT_TRUE(text.contains(file) && text.contains("已经恢复为现在使用的数据库")) << text.toStdString();
+    EXPECT_TRUE(text.contains("磁盘读写错误") && text.contains("请检查磁盘")) << text.toStdString();
+    EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(connection().isOpen());
+    EXPECT_EQ(companyName(), "备份时的公司") << "the chosen file is the database in use";
+    EXPECT_EQ(backupFiles("mbx恢复前*.kvk").size(), 1) << "the replaced database is kept";
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
+}
+
+TEST_F(RestoreTest, TheRestoresOwnTemporaryFileIsRefusedAndKept) {
+    const QString temporary = maintenance::compactionFile();
+    ASSERT_TRUE(os::copyFile(backupFolder() + "/mbx.kvk", temporary, true));
+    const QByteArray bytes = bytesOf(temporary);
+    EXPECT_FALSE(restore(QDir(os::programFolder()).filePath("data/../data/mbx1.kvd")));
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told()[0].startsWith("恢复失败，原数据库未作改动：")) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].contains("临时文件")) << told()[0].toStdString();
+    EXPECT_FALSE(told()[0].contains("找不到")) << told()[0].toStdString();
+    EXPECT_EQ(bytesOf(temporary), bytes) << "the operator's file is still there";
+    EXPECT_EQ(companyName(), "现在的公司");
+    EXPECT_EQ(bytesOf(os::databaseFile()), before_);
+    EXPECT_TRUE(backupFiles("mbx恢复前*.kvk").isEmpty());
+}
+
 // The connection's settings are in force on the file it reconnects to.
 void expectConnectionSettings(db::Connection& connection) {
     auto pragma = [&connection](const QString& name) {
@@ -350,7 +396,7 @@ void expectConnectionSettings(db::Connection& connection) {
     };
     EXPECT_EQ(pragma("journal_mode").toString(), "delete");
     EXPECT_EQ(pragma("synchronous").toInt(), 3) << "EXTRA";
-    EXPECT_EQ(pragma("temp_store").toInt(), 1) << "FILE";
+    EXPECT_EQ(pragma("temp_store").toInt(), 2) << "MEMORY: nothing decrypted in temporary files";
     EXPECT_EQ(pragma("busy_timeout").toInt(), db::Connection::kDefaultBusyTimeout);
 }
 
@@ -449,6 +495,141 @@ TEST_F(CompactionTest, ABusyDatabaseIsBlamedOnAnotherProgram) {
     EXPECT_EQ(messages->texts(), QStringList({"压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"}));
     EXPECT_EQ(bytesOf(os::databaseFile()), before);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
+}
+
+// Another program commits a row while the compaction runs: either its commit fails,
+// or the row is in the compacted database. A commit told as done and then lost with
+// the old file is the fault.
+struct CommitDuringCompaction {
+    const char* name;
+    maintenance::ReplaceStep step;
+    bool waits;  // the writer waits for the database longer than the compaction takes
+};
+
+class CompactionWriterTest : public CompactionTest, public testing::WithParamInterface<CommitDuringCompaction> {};
+
+TEST_P(CompactionWriterTest, ACommitMeanwhileIsKeptOrRefused) {
+    const CommitDuringCompaction& c = GetParam();
+    // The other program had the database open before the compaction began.
+    db::Connection other;
+    other.setBusyTimeout(c.waits ? 10000 : 100);
+    other.open(os::databaseFile(), os::databasePassword());
+    struct Outcome {
+        bool committed = false;
+        QString error;
+    } outcome;
+    auto write = [&other, &outcome] {
+        try {
+            db::Query insert(other, "insert into [往来单位] ([单位名称]) values ('压缩时写入')");
+            insert.execSQL();
+            outcome.committed = true;
+        } catch (const db::Error& e) {
+            outcome.error = e.message();
+        }
+    };
+    std::thread writer;
+    maintenance::setReplaceStepHook([&](maintenance::ReplaceStep step) {
+        if (step != c.step) return;
+        if (c.waits) {
+            writer = std::thread(write);
+            QThread::msleep(200);  // the writer is waiting before the compaction goes on
+        } else {
+            write();
+        }
+    });
+    EXPECT_TRUE(compact());
+    if (writer.joinable()) writer.join();
+    EXPECT_EQ(messages->texts(), QStringList({"恭喜，您已经压缩数据成功！"}));
+    const int rows = scalar("select count(*) from [往来单位] where [单位名称]='压缩时写入'").toInt();
+    EXPECT_EQ(rows, outcome.committed ? 1 : 0) << "committed: " << outcome.committed
+                                                << ", error: " << outcome.error.toStdString();
+    EXPECT_NO_THROW(maintenance::CheckDatabaseFile(os::databaseFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, CompactionWriterTest,
+    testing::Values(CommitDuringCompaction{"RefusedBusyBeforeTheSwap", maintenance::ReplaceStep::Written, false},
+                    CommitDuringCompaction{"WaitingFromBeforeTheSwap", maintenance::ReplaceStep::Written, true},
+                    CommitDuringCompaction{"RefusedBusyDuringTheSwap", maintenance::ReplaceStep::OldKept, false},
+                    CommitDuringCompaction{"WaitingFromDuringTheSwap", maintenance::ReplaceStep::OldKept, true}),
+    [](const testing::TestParamInfo<CommitDuringCompaction>& info) { return std::string(info.param.name); });
+
+// ---- a full disk ----------------------------------------------------------------
+
+// Every window whose file copy fails on a full disk says so in the operator's words,
+// leaves the database as it was and the window open.
+struct FullDiskCase {
+    const char* name;
+    const char* handler;
+    std::function<QDialog*()> window;
+    std::function<void()> act;
+    const char* failure;  // how the window's message begins
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDiskTest : public MaintenanceTest, public testing::WithParamInterface<FullDiskCase> {
+protected:
+    void TearDown() override {
+        os::setFaultHook({});
+        MaintenanceTest::TearDown();
+    }
+};
+
+TEST_P(FullDiskTest, TheFailureNamesTheFullDiskAndChangesNothing) {
+    const FullDiskCase& c = GetParam();
+    maintenance::BackupDatabase(os::programFolder() + "/backup");  // a file to restore
+    setCompanyName("现在的公司");
+    const QByteArray before = bytesOf(os::databaseFile());
+    os::setFaultHook([](os::FileStep step, const QString& path) {
+        return (step == os::FileStep::Write || (step == os::FileStep::Open && path.endsWith("mbx1.kvd"))) ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(runInWindow(c.handler, c.window(), c.act)) << "the window stays";
+    os::setFaultHook({});
+    ASSERT_EQ(told().size(), 1) << told().join('/').toStdString();
+    EXPECT_TRUE(told()[0].startsWith(c.failure)) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].contains("磁盘已满")) << told()[0].toStdString();
+    EXPECT_FALSE(told()[0].contains("Unknown error")) << told()[0].toStdString();
+    EXPECT_EQ(bytesOf(os::databaseFile()), before);
+    EXPECT_EQ(companyName(), "现在的公司") << "connected to the database as it was";
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FullDiskTest,
+    testing::Values(
+        FullDiskCase{"Backup", "BitBtn14Click", [] { return static_cast<QDialog*>(backupForm); },
+                     [] { backupForm->BitBtn1->click(); }, "备份失败："},
+        FullDiskCase{"Restore", "BitBtn15Click", [] { return static_cast<QDialog*>(restoreForm); },
+                     [] {
+                         restoreForm->Edit1->setText(os::programFolder() + "/backup/mbx.kvk");
+                         restoreForm->BitBtn1->click();
+                     },
+                     "恢复失败，原数据库未作改动："},
+        FullDiskCase{"Compaction", "BitBtn16Click", [] { return static_cast<QDialog*>(sjysForm); },
+                     [] { sjysForm->BitBtn1->click(); }, "压缩失败："},
+        FullDiskCase{"Cleanup", "BitBtn17Click", [] { return static_cast<QDialog*>(sjqlForm); },
+                     [] { sjqlForm->BitBtn1->click(); }, "无法把现有数据库另存为"}),
+    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+
+// ---- permissions of the copies ------------------------------------------------
+
+mode_t permissionsOf(const QString& path) {
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST_F(MaintenanceTest, CopiesOfAPrivateDatabaseArePrivate) {
+    ASSERT_EQ(::chmod(QFile::encodeName(os::databaseFile()).constData(), 0600), 0);
+    const QString safety = maintenance::SafetyCopy("清理前");
+    EXPECT_EQ(permissionsOf(safety), 0600u) << "safety copy";
+    const QString folder = os::programFolder() + "/备份";
+    maintenance::BackupDatabase(folder);
+    EXPECT_EQ(permissionsOf(maintenance::backupFileIn(folder)), 0600u) << "backup";
+    maintenance::CompactDatabaseFile();
+    EXPECT_EQ(permissionsOf(os::databaseFile()), 0600u) << "compacted database";
+    EXPECT_TRUE(BackupOnExit(folder, QDate(2025, 1, 15)).isEmpty());
+    EXPECT_EQ(permissionsOf(folder + "/mbx250115.kvk"), 0600u) << "backup on exit";
 }
 
 // ---- cleanup ------------------------------------------------------------------

@@ -15,9 +15,11 @@ Connection::~Connection() { close(); }
 
 namespace {
 
-// The settings every connection runs with, applied on each open.
+// The settings every connection runs with, applied on each open. Temporary tables,
+// sorts and statement journals stay in memory: SQLCipher encrypts the database and
+// its journal, never SQLite's temporary files.
 const char* const kSettings =
-    "pragma journal_mode=delete; pragma synchronous=extra; pragma temp_store=file; pragma foreign_keys=off;";
+    "pragma journal_mode=delete; pragma synchronous=extra; pragma temp_store=memory; pragma foreign_keys=off;";
 
 bool isBusy(int code) {
     const int primary = code & 0xff;

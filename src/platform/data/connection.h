@@ -15,7 +15,7 @@ namespace db {
 // One open SQLCipher database. Rollback journal, so the database stays one
 // self-contained file that backup and restore can copy; synchronous=EXTRA, so the
 // journal's deletion (the commit point) is on disk before a save is confirmed;
-// temporary data in files, so a vacuum of any size needs little memory.
+// temporary data in memory, so nothing decrypted is written to a temporary file.
 class Connection {
 public:
     Connection() = default;

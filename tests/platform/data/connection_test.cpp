@@ -201,7 +201,7 @@ TEST_F(ConnectionTest, SettingsAreInForceOnEveryOpen) {
         db::mainADOC().close();
         EXPECT_EQ(scalar("pragma journal_mode").toString(), "delete");
         EXPECT_EQ(scalar("pragma synchronous").toInt(), 3);  // EXTRA
-        EXPECT_EQ(scalar("pragma temp_store").toInt(), 1);   // FILE
+        EXPECT_EQ(scalar("pragma temp_store").toInt(), 2);   // MEMORY
         EXPECT_EQ(scalar("pragma busy_timeout").toInt(), db::Connection::kDefaultBusyTimeout);
     }
 }

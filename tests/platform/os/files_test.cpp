@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,7 +31,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         os::setSyncHook([this](const QString& path) { synced_ << QDir::cleanPath(path); });
     }
-    void TearDown() override { os::setSyncHook({}); }
+    void TearDown() override {
+        os::setSyncHook({});
+        os::setFaultHook({});
+    }
     QString file(const QString& name) const { return QDir::cleanPath(dir_.filePath(name)); }
 
     QTemporaryDir dir_;
@@ -76,6 +83,83 @@ TEST_F(FilesTest, AFailedCopyLeavesTheTargetAndSaysWhy) {
         EXPECT_EQ(read(file("target")), "kept") << c.description;
         EXPECT_FALSE(QFile::exists(c.target + ".part")) << c.description;
     }
+}
+
+mode_t permissionsOf(const QString& path) {
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST_F(FilesTest, ACopyIsNeverMoreReadableThanItsSource) {
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0400)}) {
+        write(file("source"), "secret");
+        ASSERT_EQ(::chmod(QFile::encodeName(file("source")).constData(), mode), 0);
+        write(file("copy"), "old");  // an earlier, wider copy is replaced with the source's bits
+        ::chmod(QFile::encodeName(file("copy")).constData(), 0666);
+        QString why;
+        ASSERT_TRUE(os::copyFile(file("source"), file("copy"), true, &why)) << why.toStdString();
+        EXPECT_EQ(permissionsOf(file("copy")), mode) << std::oct << mode;
+        ASSERT_TRUE(os::createEmptyFileLike(file("empty"), file("source"), &why)) << why.toStdString();
+        EXPECT_EQ(permissionsOf(file("empty")), mode) << std::oct << mode;
+        EXPECT_EQ(QFileInfo(file("empty")).size(), 0);
+        ::chmod(QFile::encodeName(file("source")).constData(), 0600);
+    }
+}
+
+// A failing step of the copy says in the operator's words what the system reported,
+// names the file and leaves the earlier target as it was.
+TEST_F(FilesTest, AFailedStepNamesTheSystemsCause) {
+    write(file("target"), "kept");
+    write(file("source"), QByteArray(3 << 20, 's'));
+    struct Case {
+        os::FileStep step;
+        int error;
+        const char* cause;
+        QString named;
+    };
+    const Case cases[] = {
+        {os::FileStep::Write, ENOSPC, "磁盘已满", file("target.part")},
+        {os::FileStep::Write, EDQUOT, "磁盘空间配额已用完", file("target.part")},
+        {os::FileStep::Open, EACCES, "没有访问权限", file("source")},
+        {os::FileStep::Open, EROFS, "磁盘或文件系统是只读的", file("source")},
+        {os::FileStep::Read, EIO, "磁盘读写错误", file("source")},
+        {os::FileStep::SyncFile, EIO, "磁盘读写错误", file("target.part")},
+        {os::FileStep::Rename, EPERM, "没有访问权限", file("target")},
+    };
+    for (const Case& c : cases) {
+        os::setFaultHook([&c](os::FileStep step, const QString&) { return step == c.step ? c.error : 0; });
+        QString why;
+        EXPECT_FALSE(os::copyFile(file("source"), file("target"), true, &why)) << c.cause;
+        EXPECT_TRUE(why.contains(c.cause)) << why.toStdString();
+        EXPECT_TRUE(why.contains(c.named)) << why.toStdString();
+        EXPECT_FALSE(why.contains("Unknown error")) << why.toStdString();
+        EXPECT_EQ(read(file("target")), "kept") << c.cause;
+        EXPECT_FALSE(QFile::exists(file("target.part"))) << c.cause;
+    }
+}
+
+TEST_F(FilesTest, ARenameWhoseFolderSyncFailedIsDoneAndSaysSo) {
+    write(file("new"), "new");
+    write(file("old"), "old");
+    os::setFaultHook([](os::FileStep step, const QString&) { return step == os::FileStep::SyncFolder ? EIO : 0; });
+    QString why;
+    bool renamed = false;
+    EXPECT_FALSE(os::renameFile(file("new"), file("old"), &why, &renamed));
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(why.contains("磁盘读写错误")) << why.toStdString();
+    EXPECT_EQ(read(file("old")), "new");
+
+    os::setFaultHook([](os::FileStep step, const QString&) { return step == os::FileStep::Rename ? EACCES : 0; });
+    write(file("new"), "newer");
+    EXPECT_FALSE(os::renameFile(file("new"), file("old"), &why, &renamed));
+    EXPECT_FALSE(renamed);
+    EXPECT_EQ(read(file("old")), "new");
+}
+
+TEST(FileErrorText, CommonCausesInChineseOthersInTheSystemsWords) {
+    EXPECT_EQ(os::errorText(ENOSPC), "磁盘已满");
+    EXPECT_EQ(os::errorText(EROFS), "磁盘或文件系统是只读的");
+    EXPECT_FALSE(os::errorText(ECHILD).isEmpty());
 }
 
 }  // namespace
