@@ -332,7 +332,12 @@ TVornPreview::TVornPreview(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 void TVornPreview::bindReport(const Report& report) {
     QRPreview1->setDocument(report::layout(report));
     preparePrinter(printer_, report.pageSetup());
-    printer_.setDocName(report.name());
+    // The printed title names the print job, which Qt's print dialog proposes as the
+    // PDF file name and writes as the PDF's title. A separator in it (a company name
+    // with a slash) would turn the proposal into a path into another folder.
+    QString name = QRPreview1->document().title;
+    name.replace(QLatin1Char('/'), QChar(0xFF0F)).replace(QLatin1Char('\\'), QChar(0xFF3C));
+    printer_.setDocName(name);
 }
 
 void TVornPreview::ToolButton1Click() { QRPreview1->zoomToFit(); }
