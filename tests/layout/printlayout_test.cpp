@@ -41,6 +41,12 @@ QVariant widestValue(const QString& field, const QSet<QString>& summed) {
     return {};
 }
 
+// Between two texts of a summary line: more than half a character of the type.
+constexpr double kClearGap = 1.8;
+
+// The number columns of the lists and documents.
+const QSet<QString> kNumberFields = {QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("金额")};
+
 QString quoted(const QString& text) { return "'" + QString(text).replace('\'', "''") + "'"; }
 
 class PrintLayoutTest : public testing_support::ShellTest {
@@ -110,6 +116,31 @@ protected:
                         faults << QStringLiteral("summary box %1..%2 mm, the table %3..%4 mm")
                                       .arg(box.rect.left(), 0, 'f', 1).arg(box.rect.right(), 0, 'f', 1)
                                       .arg(tableLeft, 0, 'f', 1).arg(tableRight, 0, 'f', 1);
+        // Texts of the summary read apart: on one line, a clear gap between the ink of
+        // each and the next (a sum and the caption of the one after it).
+        auto ink = [](const PageText* t) {
+            const double w = std::min(inkWidth(*t), t->rect.width());
+            const Qt::Alignment h = t->alignment & Qt::AlignHorizontal_Mask;
+            const double left = h & Qt::AlignRight     ? t->rect.right() - w
+                                : h & Qt::AlignHCenter ? t->rect.center().x() - w / 2
+                                                       : t->rect.left();
+            return std::pair(left, left + w);
+        };
+        for (const PageText* a : summary)
+            for (const PageText* b : summary) {
+                const bool oneLine = std::abs(a->rect.center().y() - b->rect.center().y()) < 1;
+                const auto [aLeft, aRight] = ink(a);
+                const auto [bLeft, bRight] = ink(b);
+                if (a != b && oneLine && aLeft <= bLeft && bLeft - aRight < kClearGap)
+                    faults << QStringLiteral("summary \"%1\" and \"%2\" stand %3 mm apart")
+                                  .arg(a->text, b->text)
+                                  .arg(bLeft - aRight, 0, 'f', 2);
+            }
+        // Numbers stand right-aligned in their columns, as their totals do.
+        for (const auto& d : r.band(BandKind::Detail).elements())
+            if (const auto* field = dynamic_cast<const DataField*>(d.get());
+                field && kNumberFields.contains(field->field()) && !(field->alignment() & Qt::AlignRight))
+                faults << QStringLiteral("the details of %1 are not right-aligned").arg(field->field());
         // A total standing in its column is aligned like the details printed above it.
         for (const auto& e : r.band(BandKind::Summary).elements()) {
             const auto* sum = dynamic_cast<const Expression*>(e.get());
