@@ -2,6 +2,7 @@
 // extracts as the characters drawn (so it can be searched and copied), and the file is
 // named and titled by the printed title.
 #include "../shell/shell_fixture.h"
+#include "samplerow.h"
 #include "data/query.h"
 #include "report/pagemodel.h"
 #include "report/painter.h"
@@ -23,8 +24,6 @@ using namespace report;
 // A title with the characters a CJK face may draw from its radicals' glyphs, and
 // Latin letters that a face without them would leave to another.
 const QString kCompany = QStringLiteral("示范商贸入日Co.");
-
-QString quoted(const QString& text) { return "'" + QString(text).replace('\'', "''") + "'"; }
 
 // Characters other than blanks, with how often each occurs.
 QMap<QChar, int> inkOf(const QString& text) {
@@ -62,25 +61,11 @@ protected:
         ASSERT_TRUE(folder_.isValid());
     }
 
-    // A row for every field the report prints from its own data set: a number for a
-    // sum, a date, else a text with the title's characters.
-    static std::unique_ptr<db::Query> sampleRow(const Report& r) {
-        QSet<QString> fields, summed;
-        for (int b = 0; b < kBandKinds; ++b)
-            for (const auto& e : r.band(BandKind(b)).elements()) {
-                if (const auto* f = dynamic_cast<const DataField*>(e.get()); f && !f->dataSet()) fields << f->field();
-                if (const auto* x = dynamic_cast<const Expression*>(e.get())) fields << x->sumField(), summed << x->sumField();
-            }
-        QStringList columns;
-        for (const QString& field : fields) {
-            const QString value = summed.contains(field)           ? QStringLiteral("1234.5")
-                                  : field.contains(QStringLiteral("日期")) ? quoted(QStringLiteral("2026-12-26"))
-                                                                         : quoted(QStringLiteral("示入日"));
-            columns << value + " as [" + field + "]";
-        }
-        auto q = std::make_unique<db::Query>("select " + (columns.isEmpty() ? QStringLiteral("1 as [x]") : columns.join(',')));
-        q->open();
-        return q;
+    // A number for a sum, a date, else a text with the title's characters.
+    static QVariant sampleValue(const QString& field, bool summed) {
+        if (summed) return 1234.5;
+        if (field.contains(QStringLiteral("日期"))) return QStringLiteral("2026-12-26");
+        return QStringLiteral("示入日");
     }
 
     struct Printed {
@@ -100,7 +85,7 @@ protected:
             ++reports;
             Report& r = form->QuickRep1;
             db::Query* own = r.dataSet();
-            const auto row = sampleRow(r);
+            const auto row = testing_support::sampleRow(r, sampleValue);
             r.setDataSet(row.get());
             const QString before = form->titleLabel()->caption();
             form->titleLabel()->setCaption(kCompany + form->windowTitle());

@@ -173,6 +173,16 @@ public:
     QPushButton* BitBtn4 = new QPushButton(QStringLiteral("打印"), this);
 };
 
+// The caller made the active window, then its 打印 clicked; false when it never became
+// active.
+[[nodiscard]] bool printFromActive(CallerForm& caller) {
+    caller.show();
+    caller.activateWindow();
+    if (!QTest::qWaitForWindowActive(&caller)) return false;
+    caller.BitBtn4->click();
+    return true;
+}
+
 TEST_F(PreviewTest, APreviewAskedForByAModalWindowTakesInputAndSoDoesTheCaller) {
     SampleReportForm report;
     CallerForm caller([&] { print(report); });
@@ -219,10 +229,7 @@ TEST_F(PreviewTest, APreviewAskedForByAModalWindowTakesInputAndSoDoesTheCaller) 
 TEST_F(PreviewTest, APreviewStaysAboveTheWindowThatAskedForIt) {
     SampleReportForm report;
     CallerForm caller([&] { print(report); });
-    caller.show();
-    caller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
-    caller.BitBtn4->click();
+    ASSERT_TRUE(printFromActive(caller));
     TVornPreview* preview = previewOf(report.QuickRep1);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->parentWidget(), &caller);
@@ -238,25 +245,18 @@ TEST_F(PreviewTest, APreviewStaysAboveTheWindowThatAskedForIt) {
 TEST_F(PreviewTest, AskingAgainBringsTheOpenPreviewToTheFront) {
     SampleReportForm report;
     CallerForm caller([&] { print(report); });
-    caller.show();
-    caller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
-    caller.BitBtn4->click();
+    ASSERT_TRUE(printFromActive(caller));
     QPointer<TVornPreview> preview = previewOf(report.QuickRep1);
     ASSERT_TRUE(preview);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
 
-    caller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
-    caller.BitBtn4->click();
+    ASSERT_TRUE(printFromActive(caller));
     EXPECT_EQ(previewOf(report.QuickRep1), preview.data());
     EXPECT_EQ(openPreviewWindows(), 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the open preview is activated";
 
     preview->showMinimized();
-    caller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
-    caller.BitBtn4->click();
+    ASSERT_TRUE(printFromActive(caller));
     EXPECT_FALSE(preview->windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
@@ -267,10 +267,7 @@ TEST_F(PreviewTest, AskingAgainBringsTheOpenPreviewToTheFront) {
 TEST_F(PreviewTest, AModalWindowAskingForAnOpenPreviewGetsAPreviewThatTakesClicks) {
     SampleReportForm report;
     CallerForm first([&] { print(report); });
-    first.show();
-    first.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
-    first.BitBtn4->click();
+    ASSERT_TRUE(printFromActive(first));
     QPointer<TVornPreview> preview = previewOf(report.QuickRep1);
     ASSERT_TRUE(preview);
 
