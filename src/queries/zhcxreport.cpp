@@ -8,16 +8,43 @@ using namespace report;
 
 namespace {
 
-// The columns as printed: a voucher-number column widened to hold a whole number, a
-// summed column's details right-aligned like their total.
+// Between a sum and the caption of the next one, so that the two read apart.
+constexpr double kSumGap = 3;
+
+// Numbers print right-aligned: every summed column and the unit price.
+bool isNumberColumn(const CombinedListLayout& layout, const QString& field) {
+    if (field == QStringLiteral("单价")) return true;
+    return std::any_of(layout.sums.begin(), layout.sums.end(), [&](const auto& sum) { return sum.field == field; });
+}
+
+int columnOf(const std::vector<Column>& columns, const QString& field) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].field == field) return int(i);
+    return -1;
+}
+
+// The columns as printed: a voucher-number column widened to hold a whole number,
+// number columns right-aligned like their totals, and the columns between two sums
+// widened where the second one's caption would stand against the first sum.
 std::vector<Column> printedColumns(const CombinedListLayout& layout) {
     std::vector<Column> columns = layout.columns;
     double voucher = 0;
     for (const QString& number : WidestVoucherNos()) voucher = std::max(voucher, textWidth(number, layout.textStyle));
     for (Column& c : columns) {
         if (IsVoucherNoColumn(c.field)) c.width = std::max(c.width, voucher + 2 * kCellPadding + 0.2);
-        for (const CombinedListLayout::Sum& sum : layout.sums)
-            if (sum.field == c.field) c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        if (isNumberColumn(layout, c.field)) c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    int previous = -1;  // the column of the sum to the left
+    for (const CombinedListLayout::Sum& sum : layout.sums) {
+        const int column = columnOf(columns, sum.field);
+        if (column < 0) continue;
+        if (!sum.caption.isEmpty() && previous >= 0 && previous < column - 1) {
+            double between = 0;
+            for (int i = previous + 1; i < column; ++i) between += columns[std::size_t(i)].width;
+            const double need = textWidth(sum.caption, layout.textStyle) + kCellPadding + kSumGap;
+            if (between < need) columns[std::size_t(column - 1)].width += need - between;
+        }
+        previous = column;
     }
     return columns;
 }

@@ -16,8 +16,9 @@ GoodsInOutReportLayout::GoodsInOutReportLayout(const QString& caption, const QSt
 
     Band& title = r.title();
     title.setHeight(px(80));
-    title.addLabel(titleLabel, QRectF(0, px(12), pageWidth, px(30)), QString(),
-                   TextStyle(16, false, QStringLiteral("华文中宋")), Qt::AlignCenter);
+    // The title in the print font like every printed text: a CJK face that maps
+    // radicals and ideographs to one glyph would make its text extract as radicals.
+    title.addLabel(titleLabel, QRectF(0, px(12), pageWidth, px(30)), QString(), TextStyle(16), Qt::AlignCenter);
     title.addLabel(dateLabel, QRectF(0, px(50), pageWidth, px(20)), QString(), TextStyle(9), Qt::AlignCenter);
 
     r.columnHeader().setHeight(px(25));

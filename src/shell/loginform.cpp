@@ -73,6 +73,11 @@ void FillOperatorList(QComboBox* list, db::Query& users) {
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
+void TLoginForm::showEvent(QShowEvent* event) {
+    setFirstField(ComboBox1->currentIndex() >= 0 ? static_cast<QWidget*>(Edit1) : ComboBox1);
+    ui::Form::showEvent(event);
+}
+
 void TLoginForm::ComboBox1Click() {
     FOperatorName = ComboBox1->currentText();
     Edit1->setFocus();

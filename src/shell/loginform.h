@@ -38,6 +38,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // With an operator already chosen the password is typed next, so it takes the focus.
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TLoginForm* LoginForm;

@@ -1,6 +1,7 @@
 #include "shell/reloginform.h"
 
 #include "common/passwords.h"
+#include "report/preview.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "ui/messagebox.h"
@@ -60,6 +61,9 @@ void TreloginForm::BitBtn1Click() {
         Edit1->setFocus();
         return;
     }
+    // What the last operator previewed is not left open for the next one, who may
+    // have no right to it.
+    report::CloseAllPreviews();
     LoginForm->FOperatorName = ComboBox1->currentText();
     mainForm->ShowOperatorName(LoginForm->FOperatorName);
     closeFromCode();

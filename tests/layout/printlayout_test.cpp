@@ -1,6 +1,7 @@
 // Every print layout, laid out over a row of the widest values the system writes:
 // each printed text fits its box in the print font, the summary values stand in their
 // own columns under details aligned like them, and the summary box stays within the table.
+#include "samplerow.h"
 #include "screenlayout.h"
 
 #include "../shell/shell_fixture.h"
@@ -33,39 +34,22 @@ double inkWidth(const PageText& text) {
 }
 
 // The value a field of the system is printed with at its widest; empty: not measured.
-QVariant widestValue(const QString& field, const QSet<QString>& summed) {
+QVariant widestValue(const QString& field, bool summed) {
     if (field.contains(QRegularExpression(QStringLiteral("凭证号|单据编号|单号"))))
         return testing_support::kWidestVoucherNumber;
     if (field.contains(QStringLiteral("日期"))) return QStringLiteral("2026-12-26");
-    if (summed.contains(field)) return 1234.5;
+    if (summed) return 1234.5;
     return {};
 }
 
-QString quoted(const QString& text) { return "'" + QString(text).replace('\'', "''") + "'"; }
+// Between two texts of a summary line: more than half a character of the type.
+constexpr double kClearGap = 1.8;
+
+// The number columns of the lists and documents.
+const QSet<QString> kNumberFields = {QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("金额")};
 
 class PrintLayoutTest : public testing_support::ShellTest {
 protected:
-    // One row of the widest values for the fields the report's own data set prints.
-    std::unique_ptr<db::Query> widestRow(const Report& r) {
-        QSet<QString> fields, summed;
-        for (int b = 0; b < kBandKinds; ++b)
-            for (const auto& e : r.band(BandKind(b)).elements()) {
-                if (const auto* f = dynamic_cast<const DataField*>(e.get()); f && !f->dataSet()) fields << f->field();
-                if (const auto* x = dynamic_cast<const Expression*>(e.get())) fields << x->sumField(), summed << x->sumField();
-            }
-        QStringList columns;
-        for (const QString& field : fields) {
-            const QVariant v = widestValue(field, summed);
-            const QString value = v.isNull() ? QStringLiteral("null")
-                                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble())
-                                                                    : quoted(v.toString());
-            columns << value + " as [" + field + "]";
-        }
-        auto q = std::make_unique<db::Query>("select " + (columns.isEmpty() ? QStringLiteral("1 as [x]") : columns.join(',')));
-        q->open();
-        return q;
-    }
-
     // The header labels a print fills with a voucher number: empty at design, right
     // after a caption that names the number.
     static QList<Label*> voucherNumberLabels(const Report& r) {
@@ -110,6 +94,31 @@ protected:
                         faults << QStringLiteral("summary box %1..%2 mm, the table %3..%4 mm")
                                       .arg(box.rect.left(), 0, 'f', 1).arg(box.rect.right(), 0, 'f', 1)
                                       .arg(tableLeft, 0, 'f', 1).arg(tableRight, 0, 'f', 1);
+        // Texts of the summary read apart: on one line, a clear gap between the ink of
+        // each and the next (a sum and the caption of the one after it).
+        auto ink = [](const PageText* t) {
+            const double w = std::min(inkWidth(*t), t->rect.width());
+            const Qt::Alignment h = t->alignment & Qt::AlignHorizontal_Mask;
+            const double left = h & Qt::AlignRight     ? t->rect.right() - w
+                                : h & Qt::AlignHCenter ? t->rect.center().x() - w / 2
+                                                       : t->rect.left();
+            return std::pair(left, left + w);
+        };
+        for (const PageText* a : summary)
+            for (const PageText* b : summary) {
+                const bool oneLine = std::abs(a->rect.center().y() - b->rect.center().y()) < 1;
+                const auto [aLeft, aRight] = ink(a);
+                const auto [bLeft, bRight] = ink(b);
+                if (a != b && oneLine && aLeft <= bLeft && bLeft - aRight < kClearGap)
+                    faults << QStringLiteral("summary \"%1\" and \"%2\" stand %3 mm apart")
+                                  .arg(a->text, b->text)
+                                  .arg(bLeft - aRight, 0, 'f', 2);
+            }
+        // Numbers stand right-aligned in their columns, as their totals do.
+        for (const auto& d : r.band(BandKind::Detail).elements())
+            if (const auto* field = dynamic_cast<const DataField*>(d.get());
+                field && kNumberFields.contains(field->field()) && !(field->alignment() & Qt::AlignRight))
+                faults << QStringLiteral("the details of %1 are not right-aligned").arg(field->field());
         // A total standing in its column is aligned like the details printed above it.
         for (const auto& e : r.band(BandKind::Summary).elements()) {
             const auto* sum = dynamic_cast<const Expression*>(e.get());
@@ -137,7 +146,7 @@ TEST_F(PrintLayoutTest, EveryPrintedTextFitsAndSummariesKeepToTheirColumns) {
         ++reports;
         Report& r = form->QuickRep1;
         db::Query* own = r.dataSet();
-        const auto row = widestRow(r);
+        const auto row = testing_support::sampleRow(r, widestValue);
         r.setDataSet(row.get());
         const QList<Label*> numbers = voucherNumberLabels(r);
         for (Label* l : numbers) l->setCaption(testing_support::kWidestVoucherNumber);

@@ -1,6 +1,9 @@
 // Login and shift change: the password rules, the messages, what a login sets.
 #include "shell_fixture.h"
 
+#include "masterfiles/wldwform.h"
+#include "masterfiles/wldwreportform.h"
+#include "report/preview.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/reloginform.h"
@@ -9,7 +12,9 @@
 #include "ui/colors.h"
 #include "ui/togglepanel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +151,36 @@ TEST_F(LoginTest, ShiftChangeReplacesTheOperatorAndRestoresThePanel) {
     mainForm->Panel78Click();
     EXPECT_EQ(LoginForm->FOperatorName, "李二") << "cancelling keeps the operator";
     EXPECT_EQ(ui::lookOf(*mainForm->Panel78), ui::normalLook(ui::colors::light3D()));
+}
+
+// A preview is not left open for the next operator, who may have no right to read
+// it; a shift change that fails leaves the operator, and the preview, as they were.
+TEST_F(LoginTest, AShiftChangeClosesTheOpenPreviews) {
+    addStaff("李二", "22");
+    ASSERT_TRUE(login("超级用户", "8888"));
+    wldwForm->BitBtn5->click();  // 打印
+    QPointer<report::TVornPreview> preview = report::previewOf(wldwreportForm->QuickRep1);
+    ASSERT_TRUE(preview);
+
+    auto changeShift = [&](const QString& typed) {
+        modal->setCallback([&](QDialog*) {
+            reloginForm->ComboBox1->setCurrentIndex(1);
+            reloginForm->Edit1->setText(typed);
+            reloginForm->BitBtn1->click();
+            if (reloginForm->isVisible()) reloginForm->BitBtn2->click();
+            return 0;
+        });
+        mainForm->Panel78Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    changeShift(QStringLiteral("wrong"));
+    EXPECT_EQ(LoginForm->FOperatorName, "超级用户");
+    EXPECT_TRUE(preview && preview->isVisible()) << "no change of operator, the preview stays";
+
+    changeShift(QStringLiteral("22"));
+    EXPECT_EQ(LoginForm->FOperatorName, "李二");
+    EXPECT_FALSE(preview) << "the preview is closed and freed";
+    EXPECT_EQ(report::previewOf(wldwreportForm->QuickRep1), nullptr);
 }
 
 }  // namespace

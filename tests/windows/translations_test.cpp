@@ -2,8 +2,14 @@
 #include "app/translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <QLabel>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,7 +42,11 @@ QString labelText(const QWidget& dialog, const char* name) {
 class TranslationsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(app::installQtTranslations(*qApp)) << "qt6-translations-l10n missing"; }
-    void TearDown() override { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+    void TearDown() override {
+        qDeleteAll(qApp->findChildren<QTranslator*>());
+        QLocale::setDefault(locale_);
+    }
+    const QLocale locale_;
 };
 
 TEST_F(TranslationsTest, ThePrintDialogIsChinese) {
@@ -67,6 +77,28 @@ TEST_F(TranslationsTest, TheFileDialogIsChinese) {
     }
     const QStringList texts = buttonTexts(dialog);
     EXPECT_TRUE(texts.contains(QStringLiteral("取消"))) << texts.join('|').toStdString();
+}
+
+// The 类型 column of the file dialogs (restore, background picture): the type of a
+// folder and of a file is Chinese like the rest of the dialog.
+TEST_F(TranslationsTest, TheFileDialogNamesFolderTypesInChinese) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("backup")));
+    QFile file(folder.filePath(QStringLiteral("mbx.kvk")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog dialog(nullptr, QStringLiteral("恢复数据"), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex sub = model->index(folder.filePath(QStringLiteral("backup")));
+    const QModelIndex kvk = model->index(folder.filePath(QStringLiteral("mbx.kvk")));
+    auto typeOf = [&](const QModelIndex& i) { return model->data(i.siblingAtColumn(2)).toString(); };
+    QTRY_VERIFY_WITH_TIMEOUT(!typeOf(sub).isEmpty() && !typeOf(kvk).isEmpty(), 5000);
+    EXPECT_EQ(typeOf(sub).toStdString(), "文件夹");
+    EXPECT_TRUE(hasChinese(typeOf(kvk))) << typeOf(kvk).toStdString();
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("类型"));
 }
 
 TEST(TranslationsAbsentTest, WithoutThemTheDialogsStayInEnglish) {

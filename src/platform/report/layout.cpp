@@ -60,6 +60,7 @@ std::vector<std::vector<Placement>> plan(const Report& report) {
 
 Document layout(const Report& report) {
     Document document;
+    document.title = report.printedTitle();
     document.pageSetup = report.pageSetup();
     const auto placements = plan(report);
     const double left = document.pageSetup.margins.left();

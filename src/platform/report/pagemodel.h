@@ -44,6 +44,7 @@ struct Page {
 };
 
 struct Document {
+    QString title;  // the report's title as printed
     PageSetup pageSetup;
     std::vector<Page> pages;
     int pageCount() const { return int(pages.size()); }

@@ -96,6 +96,7 @@ bool printDocument(const Document& document, QPrinter& printer) {
 bool writePdf(const Document& document, const QString& fileName) {
     if (document.pages.empty()) return false;
     QPdfWriter writer(fileName);
+    writer.setTitle(document.title);
     writer.setResolution(600);
     writer.setPageLayout(fullSheet(document.pageSetup));
     return paintPages(writer, document, 1, document.pageCount());

@@ -263,10 +263,13 @@ void PagePreview::updatePage() {
 
 // --- TVornPreview ------------------------------------------------------------------
 
-TVornPreview::TVornPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog-type window: the window system keeps it above its owner (X11 window
+// managers hear of the owner only for dialogs), so switching windows cannot bury it
+// behind the window that asked for it.
+TVornPreview::TVornPreview(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("VornPreview"));
     setWindowTitle(QStringLiteral("打印预览"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
     ToolBar1 = new QToolBar(this);
@@ -329,7 +332,12 @@ TVornPreview::TVornPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TVornPreview::bindReport(const Report& report) {
     QRPreview1->setDocument(report::layout(report));
     preparePrinter(printer_, report.pageSetup());
-    printer_.setDocName(report.name());
+    // The printed title names the print job, which Qt's print dialog proposes as the
+    // PDF file name and writes as the PDF's title. A separator in it (a company name
+    // with a slash) would turn the proposal into a path into another folder.
+    QString name = QRPreview1->document().title;
+    name.replace(QLatin1Char('/'), QChar(0xFF0F)).replace(QLatin1Char('\\'), QChar(0xFF3C));
+    printer_.setDocName(name);
 }
 
 void TVornPreview::ToolButton1Click() { QRPreview1->zoomToFit(); }
@@ -358,8 +366,32 @@ void TVornPreview::BitBtn1Click() { close(); }
 
 // --- the preview handler -------------------------------------------------------------
 
+namespace {
+
+// Brings an open preview back in front of the operator, owned by the window now asking
+// for it: under a modal window it would otherwise be blocked, or buried behind it.
+void bringToFront(TVornPreview* preview) {
+    QWidget* opener = ui::currentOpener();
+    bool ownable = opener && opener != preview->parentWidget();
+    for (QWidget* w = opener; ownable && w; w = w->parentWidget()) ownable = w != preview;
+    if (ownable) {
+        const Qt::WindowStates state = preview->windowState();
+        preview->setParent(opener, preview->windowFlags());  // hides it
+        preview->setWindowState(state);
+    }
+    preview->setWindowState((preview->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+}
+
+}  // namespace
+
 TVornPreview* ShowReportPreview(const Report& report) {
-    if (previewOf(report)) return nullptr;
+    if (TVornPreview* open = previewOf(report)) {
+        bringToFront(open);
+        return nullptr;
+    }
     // Owned by the window that asked for it: a modal caller blocks every window but
     // its own, and the preview must take input while the caller stays open.
     auto owned = std::make_unique<TVornPreview>(ui::currentOpener());
@@ -371,6 +403,11 @@ TVornPreview* ShowReportPreview(const Report& report) {
     QObject::connect(preview, &QObject::destroyed, [id] { openPreviews().remove(id); });
     preview->showMaximized();
     return preview;
+}
+
+void CloseAllPreviews() {
+    for (const QPointer<TVornPreview>& preview : openPreviews().values())
+        if (preview) preview->close();
 }
 
 TVornPreview* previewOf(const Report& report) {

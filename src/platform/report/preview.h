@@ -103,13 +103,18 @@ private:
 };
 
 // The preview handler of every report window: a new TVornPreview on the laid-out
-// report, owned by the window that asked for it (ui::currentOpener), shown
-// maximised and modeless; returns it. While a preview of the same
-// report is open, returns null at once and shows nothing.
+// report, owned by the window that asked for it (ui::currentOpener) and kept above
+// it, shown maximised and modeless; returns it. While a preview of the same report is
+// open, no second one is made: that one is brought to the front, owned by the window
+// now asking, and null is returned.
 //
 // The call does not wait for the preview to close: the operator works in the
 // preview and in the other windows through the one event loop.
 TVornPreview* ShowReportPreview(const Report& report);
+
+// Closes every open preview (at a change of operator: what one operator previewed is
+// not left for the next).
+void CloseAllPreviews();
 
 // The open preview of a report, or null.
 TVornPreview* previewOf(const Report& report);

@@ -229,6 +229,11 @@ std::vector<DataField*> Report::addColumns(const std::vector<Column>& columns, d
     return fields;
 }
 
+QString Report::printedTitle() const {
+    const auto* title = titleLabelName_.isEmpty() ? nullptr : dynamic_cast<const Label*>(findElement(titleLabelName_));
+    return title && !title->caption().isEmpty() ? title->caption() : name_;
+}
+
 void Report::preview() const {
     if (previewHandler_) previewHandler_();
 }

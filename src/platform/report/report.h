@@ -248,6 +248,12 @@ public:
     Report& operator=(const Report&) = delete;
 
     const QString& name() const { return name_; }
+    // The label that prints the report's title. The title as printed names the report
+    // to the printer (the proposed PDF file name) and to the PDF file.
+    void setTitleLabel(const QString& labelName) { titleLabelName_ = labelName; }
+    // The title label's caption; the report's name when it has no title label or the
+    // label is empty.
+    QString printedTitle() const;
     // Identifies the report while it lives, for the preview bookkeeping.
     quint64 id() const { return id_; }
 
@@ -293,6 +299,7 @@ private:
     T* typed(const QString& name, const char* kind) const;
 
     QString name_;
+    QString titleLabelName_;
     quint64 id_;
     PageSetup pageSetup_;
     std::array<std::unique_ptr<Band>, kBandKinds> bands_;

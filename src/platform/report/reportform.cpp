@@ -13,6 +13,7 @@ std::function<QString()>& companyNameProvider() {
 ReportForm::ReportForm(const QString& caption, QString titleLabelName, QWidget* parent)
     : ui::Form(parent), QuickRep1(caption), titleLabelName_(std::move(titleLabelName)) {
     setWindowTitle(caption);
+    QuickRep1.setTitleLabel(titleLabelName_);
     QuickRep1.setPreviewHandler([this] { QuickRep1Preview(); });
 }
 

@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <limits>
+
 namespace ui {
 
 // One application-wide key preview for all forms: it sees a key press before the
@@ -56,6 +59,23 @@ bool isEntryField(const QWidget* w) {
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly();
     if (const auto* memo = qobject_cast<const QTextEdit*>(w)) return !memo->isReadOnly();
     return false;
+}
+
+// The field an operator reads first: the top row, then the leftmost field on it.
+// Fields of one row may stand a few pixels apart in height (a combo box beside an
+// edit), so a row reaches a little below the topmost field's top.
+QWidget* topLeftOf(const QList<QWidget*>& fields, const QWidget* window) {
+    constexpr int kRowTolerance = 8;
+    auto at = [window](const QWidget* w) { return w->mapTo(window, QPoint(0, 0)); };
+    int topY = std::numeric_limits<int>::max();
+    for (const QWidget* w : fields) topY = std::min(topY, at(w).y());
+    QWidget* first = nullptr;
+    for (QWidget* w : fields) {
+        const QPoint p = at(w);
+        if (p.y() > topY + kRowTolerance) continue;
+        if (!first || p.x() < at(first).x() || (p.x() == at(first).x() && p.y() < at(first).y())) first = w;
+    }
+    return first;
 }
 
 bool isMemo(QWidget* control, QWidget* window) {
@@ -142,9 +162,10 @@ QWidget* Form::firstField() const {
         return w->window() == this && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
     };
     if (firstField_ && takesFocus(firstField_)) return firstField_;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (takesFocus(w) && isEntryField(w)) return w;
-    return nullptr;
+    QList<QWidget*> fields;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (takesFocus(w) && isEntryField(w)) fields << w;
+    return topLeftOf(fields, this);
 }
 
 void Form::showEvent(QShowEvent* event) {

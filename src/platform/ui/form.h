@@ -49,8 +49,9 @@ public:
     void reject() override;
 
     // The entry field that takes the focus whenever the window opens: the one set
-    // here, else the first enabled, editable entry field in tab order; null when the
-    // window has none (the focus is then left as it was).
+    // here, else the top-left enabled, editable entry field (the top row first, then
+    // the leftmost on it); null when
+    // the window has none (the focus is then left as it was).
     void setFirstField(QWidget* field) { firstField_ = field; }
     QWidget* firstField() const;
 

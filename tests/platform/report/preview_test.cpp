@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QPointer>
 #include <QSet>
 #include <QProcess>
@@ -172,6 +173,16 @@ public:
     QPushButton* BitBtn4 = new QPushButton(QStringLiteral("打印"), this);
 };
 
+// The caller made the active window, then its 打印 clicked; false when it never became
+// active.
+[[nodiscard]] bool printFromActive(CallerForm& caller) {
+    caller.show();
+    caller.activateWindow();
+    if (!QTest::qWaitForWindowActive(&caller)) return false;
+    caller.BitBtn4->click();
+    return true;
+}
+
 TEST_F(PreviewTest, APreviewAskedForByAModalWindowTakesInputAndSoDoesTheCaller) {
     SampleReportForm report;
     CallerForm caller([&] { print(report); });
@@ -210,6 +221,73 @@ TEST_F(PreviewTest, APreviewAskedForByAModalWindowTakesInputAndSoDoesTheCaller) 
     EXPECT_EQ(typed, "ab");
     processDeferredDeletes();
     EXPECT_EQ(previewOf(report.QuickRep1), nullptr);
+}
+
+// The window system keeps a window above its owner only when it hears of the owner,
+// which X11 window managers do for dialog-type windows alone: a plain top-level
+// preview falls behind the main window at the first switch of windows.
+TEST_F(PreviewTest, APreviewStaysAboveTheWindowThatAskedForIt) {
+    SampleReportForm report;
+    CallerForm caller([&] { print(report); });
+    ASSERT_TRUE(printFromActive(caller));
+    TVornPreview* preview = previewOf(report.QuickRep1);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->parentWidget(), &caller);
+    EXPECT_EQ(preview->windowType(), Qt::Dialog);
+    ASSERT_NE(preview->windowHandle(), nullptr);
+    EXPECT_EQ(preview->windowHandle()->transientParent(), caller.windowHandle());
+    EXPECT_TRUE(preview->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
+}
+
+// 打印 again while the report's preview is open: still one preview, and that one is
+// in front of the operator (restored when it was minimised), not left behind.
+TEST_F(PreviewTest, AskingAgainBringsTheOpenPreviewToTheFront) {
+    SampleReportForm report;
+    CallerForm caller([&] { print(report); });
+    ASSERT_TRUE(printFromActive(caller));
+    QPointer<TVornPreview> preview = previewOf(report.QuickRep1);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+
+    ASSERT_TRUE(printFromActive(caller));
+    EXPECT_EQ(previewOf(report.QuickRep1), preview.data());
+    EXPECT_EQ(openPreviewWindows(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the open preview is activated";
+
+    preview->showMinimized();
+    ASSERT_TRUE(printFromActive(caller));
+    EXPECT_FALSE(preview->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+}
+
+// The report's preview was opened from one window; a modal window asking for it later
+// takes it over, or the preview would stay blocked behind the modal window.
+TEST_F(PreviewTest, AModalWindowAskingForAnOpenPreviewGetsAPreviewThatTakesClicks) {
+    SampleReportForm report;
+    CallerForm first([&] { print(report); });
+    ASSERT_TRUE(printFromActive(first));
+    QPointer<TVornPreview> preview = previewOf(report.QuickRep1);
+    ASSERT_TRUE(preview);
+
+    CallerForm second([&] { print(report); });
+    QWidget* owner = nullptr;
+    int zoom = 0;
+    const bool ran = testing_support::runInsideModalLoop(
+        [&](QDialog*) {
+            testing_support::clickThroughWindow(second.BitBtn4);
+            ASSERT_EQ(previewOf(report.QuickRep1), preview.data()) << "still the one preview";
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+            owner = preview->parentWidget();
+            testing_support::clickThroughWindow(preview->ToolButton3);
+            zoom = preview->QRPreview1->zoom();
+            testing_support::clickThroughWindow(preview->BitBtn1);
+        },
+        [&] { second.ShowModal(); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(owner, &second);
+    EXPECT_EQ(zoom, 100) << "the preview took the click";
 }
 
 TEST_F(PreviewTest, EveryPreviewSharesTheToolbarPictures) {

@@ -204,6 +204,16 @@ struct FirstFieldCase {
 
 void PrintTo(const FirstFieldCase& c, std::ostream* out) { *out << c.name; }
 
+// Places the fields by hand, as windows without a layout do; the rest go below them.
+void placeFields(EntryForm& f, const QList<std::pair<QWidget*, QPoint>>& places) {
+    delete f.layout();
+    f.resize(400, 300);
+    for (QWidget* w : f.controls()) w->setGeometry(10, 200, 150, 24);
+    f.Save->move(10, 240);
+    f.Cancel->move(200, 240);
+    for (const auto& [w, at] : places) w->setGeometry(QRect(at, QSize(150, 24)));
+}
+
 class FirstFieldTest : public ::testing::TestWithParam<FirstFieldCase> {};
 
 TEST_P(FirstFieldTest, OpeningPutsTheFocusInTheFirstEntryField) {
@@ -242,8 +252,19 @@ const FirstFieldCase kFirstFieldCases[] = {
          f.Combo->hide();
      },
      [](EntryForm& f) -> QWidget* { return f.Date; }},
-    {"TheTabOrderDecides",
+    {"ThePlaceDecidesNotTheTabOrder",
      [](EntryForm& f) { f.setTabChain({f.Number, f.Edit2, f.Field, f.Combo, f.Date, f.Save, f.Cancel}); },
+     [](EntryForm& f) -> QWidget* { return f.Field; }},
+    // Two columns: the fields of one row stand a few pixels apart in height.
+    {"OnTheTopRowTheLeftmostComesFirst",
+     [](EntryForm& f) {
+         placeFields(f, {{f.Field, {200, 12}}, {f.Edit2, {10, 15}}, {f.Combo, {10, 50}}, {f.Date, {200, 50}}});
+     },
+     [](EntryForm& f) -> QWidget* { return f.Edit2; }},
+    {"TheTopRowComesBeforeTheLeftColumn",
+     [](EntryForm& f) {
+         placeFields(f, {{f.Field, {10, 50}}, {f.Edit2, {200, 12}}, {f.Combo, {10, 90}}, {f.Date, {200, 90}}});
+     },
      [](EntryForm& f) -> QWidget* { return f.Edit2; }},
     {"ANamedFieldComesFirst", [](EntryForm& f) { f.setFirstField(f.Edit2); },
      [](EntryForm& f) -> QWidget* { return f.Edit2; }},
