@@ -27,6 +27,14 @@ QString shown(const QString& pattern, double value) { return value == 0 ? QStrin
 
 }  // namespace
 
+std::optional<double> TdjxgForm::AmountOf(const QString& quantityText, const QString& priceText) const {
+    // Confirming the line as it was opened keeps its amount.
+    if (quantityText == openedQuantity_ && priceText == openedPrice_) return openedAmount_;
+    const std::optional<double> q = ui::NumericFieldValue(quantityText), p = ui::NumericFieldValue(priceText);
+    if (!q || !p) return std::nullopt;
+    return RoundDecimals(*q * *p, 2);
+}
+
 TdjxgForm::TdjxgForm(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("djxgForm"));
     setWindowTitle(QStringLiteral("销售订单数据修改"));
@@ -82,38 +90,40 @@ void TdjxgForm::ShowLine(int docKind, const QString& voucher, db::Query& lines) 
     Edit3->setText(lines.fieldByName(QStringLiteral("商品名称")).asString());
     Edit4->setText(lines.fieldByName(QStringLiteral("商品型号")).asString());
     // The price shows every stored decimal, so confirming without retyping keeps it.
-    Edit5->setText(shown(QStringLiteral("0.00"), lines.fieldByName(QStringLiteral("数量")).asFloat()));
-    Edit6->setText(shown(QStringLiteral("0.0000"), lines.fieldByName(QStringLiteral("单价")).asFloat()));
-    Edit7->setText(shown(QStringLiteral("0.00"), lines.fieldByName(QStringLiteral("金额")).asFloat()));
+    openedQuantity_ = shown(QStringLiteral("0.00"), lines.fieldByName(QStringLiteral("数量")).asFloat());
+    openedPrice_ = shown(QStringLiteral("0.0000"), lines.fieldByName(QStringLiteral("单价")).asFloat());
+    openedAmount_ = lines.fieldByName(QStringLiteral("金额")).asFloat();
+    Edit5->setText(openedQuantity_);
+    Edit6->setText(openedPrice_);
+    Edit7->setText(shown(QStringLiteral("0.00"), openedAmount_));
     FDocKind = docKind;
     Edit5->setFocus();
 }
 
 void TdjxgForm::AmountChange() {
-    const QString quantity = Edit5->text(), price = Edit6->text();
-    if (isBlankNumber(quantity) || isBlankNumber(price)) return;
-    const std::optional<double> q = ui::NumericFieldValue(quantity), p = ui::NumericFieldValue(price);
-    if (!q || !p) return;  // not a number yet: confirming says so
-    Edit7->setText(FormatFloat(QStringLiteral("0.00"), *q * *p));
+    // The amount that confirming stores (an empty field counts as 0 there too); a text
+    // that is no number yet keeps the last one.
+    if (const std::optional<double> amount = AmountOf(Edit5->text(), Edit6->text()))
+        Edit7->setText(FormatFloat(QStringLiteral("0.00"), *amount));
 }
 
 void TdjxgForm::BitBtn1Click() {
     const browse::GoodsBrowseKind* k = browse::GoodsBrowseKindOf(FDocKind);
     if (!k || !k->correctable()) return;
+    // The amount follows the final quantity and price, as the dialog shows it.
+    const std::optional<double> amount = AmountOf(Edit5->text(), Edit6->text());
     for (QLineEdit* e : {Edit5, Edit6})
         if (isBlankNumber(e->text().trimmed())) e->setText(QStringLiteral("0"));
     const std::optional<double> quantity = ReadNumberField(Edit5, QStringLiteral("数量"));
     if (!quantity) return;
     const std::optional<double> price = ReadNumberField(Edit6, QStringLiteral("单价"));
-    if (!price) return;
-    // The amount follows the final quantity and price, never a text shown earlier.
-    const double amount = RoundDecimals(*quantity * *price, 2);
+    if (!price || !amount) return;
     try {
         db::Transaction transaction;
         db::Query update(k->updateLineSql());
         update.setParam(QStringLiteral("sl"), RoundDecimals(*quantity, 2));
         update.setParam(QStringLiteral("dj"), RoundDecimals(*price, 4));
-        update.setParam(QStringLiteral("je"), amount);
+        update.setParam(QStringLiteral("je"), *amount);
         update.setParam(QStringLiteral("xh"), FLineNo);
         update.setParam(QStringLiteral("pzh"), FVoucherNo);
         update.execSQL();
@@ -122,7 +132,7 @@ void TdjxgForm::BitBtn1Click() {
         ui::ShowError(e.message());  // nothing written; the dialog stays open
         return;
     }
-    Edit7->setText(FormatFloat(QStringLiteral("0.00"), amount));
+    Edit7->setText(FormatFloat(QStringLiteral("0.00"), *amount));
     accept();
     if (FBrowser) FBrowser->ReloadLines();
 }

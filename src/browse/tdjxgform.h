@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/form.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class TxsddcxxgdyForm;
@@ -25,6 +27,10 @@ public:
     void ShowLine(int docKind, const QString& voucher, db::Query& lines);
 
     void AmountChange();  // Edit5Change and Edit6Change: the live amount
+    // The amount stored for these quantity and price texts, shown live and written by
+    // 确定: RoundDecimals(quantity x price, 2), or the line's own amount while both texts
+    // are as the line was opened; nothing when a text is no number.
+    std::optional<double> AmountOf(const QString& quantityText, const QString& priceText) const;
     void BitBtn1Click();  // 确定
     void BitBtn2Click();  // 取消
 
@@ -32,6 +38,10 @@ public:
     QLineEdit *Edit5, *Edit6;                  // quantity, unit price
     QLineEdit* Edit7;                          // amount (read-only)
     QPushButton *BitBtn1, *BitBtn2;
+
+private:
+    QString openedQuantity_, openedPrice_;  // the texts the line was opened with
+    double openedAmount_ = 0;               // its stored amount
 };
 
 extern TdjxgForm* djxgForm;

@@ -631,7 +631,7 @@ std::optional<QVariantMap> TxsddcxxgdyForm::addedLine(const GoodsBrowseKind& kin
     v.insert(QStringLiteral("sl"), RoundDecimals(*quantity, 2));
     v.insert(QStringLiteral("dj"), RoundDecimals(*price, 2));
     // From the two typed numbers, not from the rounded ones.
-    v.insert(QStringLiteral("je"), RoundDecimals(*price * *quantity, 2));
+    v.insert(QStringLiteral("je"), RoundedLineAmount(*quantity, *price));
     v.insert(QStringLiteral("bz"), QString(QLatin1String("")));
     return v;
 }

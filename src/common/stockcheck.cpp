@@ -62,6 +62,14 @@ OutgoingStockCheck CheckOutgoingStock(const StockLine& goods, const QString& war
     return check;
 }
 
+double StockTaken(StockMove move, double quantity) { return MovementOf(move).incoming ? -quantity : quantity; }
+
+OutgoingStockCheck CheckStockMovement(const StockLine& goods, const QString& warehouse, const QDate& date,
+                                      StockMove move, double quantity) {
+    if (MovementOf(move).incoming && quantity >= 0) return {.inStock = true};
+    return CheckOutgoingStock(goods, warehouse, date, StockTaken(move, quantity));
+}
+
 QString OutgoingStockRefusal(const OutgoingStockCheck& check, const StockLine& goods, const QString& warehouse,
                              double quantity) {
     const QString item = goods.type + QLatin1Char('/') + goods.name + QLatin1Char('/') + goods.model;

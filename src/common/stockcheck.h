@@ -10,7 +10,9 @@
 #include <optional>
 
 struct OutgoingStockCheck {
-    bool inStock = false;   // the goods item has a ledger and a current stock in the warehouse
+    // The goods item has a ledger and a current stock in the warehouse (or the movement
+    // needs none: an incoming one that raises the stock).
+    bool inStock = false;
     QDate shortDay;         // the first day whose stock would fall below zero; invalid when none
     double stockThatDay = 0;  // that day's stock before the quantity is taken
     bool accepted() const { return inStock && !shortDay.isValid(); }
@@ -22,6 +24,18 @@ struct OutgoingStockCheck {
 // negative.
 OutgoingStockCheck CheckOutgoingStock(const StockLine& goods, const QString& warehouse, const QDate& date,
                                       double quantity);
+
+// The stock a movement of `quantity` takes from its warehouse: an outgoing movement its
+// quantity, an incoming one the opposite (positive for a negative incoming quantity).
+double StockTaken(StockMove move, double quantity);
+
+// Whether a movement may be posted: every movement that lowers the stock (an outgoing
+// one, or an incoming one with a negative quantity) passes CheckOutgoingStock with the
+// stock it takes; an outgoing movement also needs the goods in stock when its quantity
+// is negative, since its posting starts from their ledger rows. An incoming movement that
+// raises the stock always passes.
+OutgoingStockCheck CheckStockMovement(const StockLine& goods, const QString& warehouse, const QDate& date,
+                                      StockMove move, double quantity);
 
 // The refusal of a check that was not accepted, naming the warehouse, the goods item,
 // the first day that would go negative, its stock and the quantity.

@@ -1,6 +1,7 @@
 #include "masterfiles/goodsledger.h"
 
 #include "common/rounding.h"
+#include "common/stockcheck.h"
 #include "common/stockposting.h"
 #include "data/query.h"
 #include "os/clock.h"
@@ -50,6 +51,37 @@ void ShiftOpeningStock(const OpeningStockEntry& e, OpeningShift shift) {
         rows.post();
     }
     SetCurrentStock(stockLineOf(e), e.warehouse, latest);
+}
+
+QString OpeningShiftShortfall(const OpeningStockEntry& e, OpeningShift shift) {
+    db::Query first(QStringLiteral("select [日期],[期初库存] from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc "
+                                   "and [商品型号]=:spxh and [存放仓库]=:cfck order by [日期] limit 1"));
+    bindGoods(first, e.goods);
+    first.setParam(QStringLiteral("cfck"), e.warehouse);
+    first.open();
+    OutgoingStockCheck check{.inStock = true};
+    double taken = 0;
+    if (first.isEmpty()) {
+        // Entering creates the first row at the quantity; deleting changes nothing.
+        if (shift == OpeningShift::Entered && e.quantity < 0) {
+            check.shortDay = os::Clock::today();
+            taken = -e.quantity;
+        }
+    } else {
+        const QDate firstDay = first.field(0).asDate();
+        const double opening = first.field(1).asFloat();
+        const double d = shift == OpeningShift::Entered ? e.quantity - opening : -e.quantity;
+        if (d >= 0) return {};
+        taken = -d;
+        // The first row's opening as the shift writes it, then the closing of every row.
+        if (RoundDecimals(opening + d, 2) < 0) {
+            check.shortDay = firstDay;
+            check.stockThatDay = opening;
+        } else {
+            check = CheckOutgoingStock(stockLineOf(e), e.warehouse, firstDay, taken);
+        }
+    }
+    return check.accepted() ? QString() : OutgoingStockRefusal(check, stockLineOf(e), e.warehouse, taken);
 }
 
 int UpdateCurrentStockPrices(const GoodsTriple& goods, double purchasePrice, double salesPrice) {

@@ -38,6 +38,15 @@ enum class OpeningShift {
 // transaction; throws db::Error.
 void ShiftOpeningStock(const OpeningStockEntry& entry, OpeningShift shift);
 
+// Whether the shift may run: one that lowers the ledger (an opening stock lowered or
+// deleted) must leave the first row's opening and every row's closing at or above zero,
+// as CheckOutgoingStock asks of a movement that takes the difference from the first
+// day on, and a negative opening stock for goods without a ledger row there is refused
+// as stock falling below zero today. A shift that raises the ledger always passes.
+// Returns the refusal to show (OutgoingStockRefusal's), empty when the shift may run.
+// Reads only; throws db::Error.
+QString OpeningShiftShortfall(const OpeningStockEntry& entry, OpeningShift shift);
+
 // The goods file's save: both prices into every current-stock row of the triple, in
 // every warehouse. The ledger rows keep the prices they were created with. Returns the
 // rows changed.

@@ -1,6 +1,7 @@
 #include "masterfiles/tqckcform.h"
 
 #include "common/format.h"
+#include "data/error.h"
 #include "masterfiles/dropdowncombo.h"
 #include "masterfiles/goodsledger.h"
 #include "masterfiles/tqckcreportform.h"
@@ -8,6 +9,7 @@
 #include "report/reportform.h"
 #include "ui/combo.h"
 #include "ui/datagrid.h"
+#include "ui/messagebox.h"
 #include "ui/numerickey.h"
 #include "ui/sumcolumns.h"
 
@@ -84,8 +86,24 @@ void TqckcForm::BitBtn3Click() {
     row.goods = {text("商品类型"), text("商品名称"), text("商品型号")};
     row.warehouse = text("存放仓库");
     row.quantity = ADODS_qckc.fieldByName(QStringLiteral("期初库存")).asFloat();
+    // Not when the stock the row gives is already taken: asked before the question, and
+    // again with the delete.
+    try {
+        if (const QString shortfall = OpeningShiftShortfall(row, OpeningShift::Deleted); !shortfall.isEmpty()) {
+            ui::ShowError(shortfall);
+            return;
+        }
+    } catch (const db::Error& e) {
+        ui::ShowError(e.message());
+        return;
+    }
     // The row goes together with its shift of the ledger, or not at all.
-    if (!ConfirmDelete(ADODS_qckc, [&row] { ShiftOpeningStock(row, OpeningShift::Deleted); })) return;
+    if (!ConfirmDelete(ADODS_qckc, [&row] {
+            if (const QString shortfall = OpeningShiftShortfall(row, OpeningShift::Deleted); !shortfall.isEmpty())
+                throw db::Error(shortfall);
+            ShiftOpeningStock(row, OpeningShift::Deleted);
+        }))
+        return;
     const double shown = ui::NumericFieldValue(Edit1->text()).value_or(0);
     Edit1->setText(FormatFloat(QStringLiteral("0.00"), shown - row.quantity));
     LayoutList();

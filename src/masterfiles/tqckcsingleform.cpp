@@ -198,9 +198,15 @@ void TqckcsingleForm::BitBtn1Click() {
         // Rounded like every other stored quantity, so the ledger it shifts stays in cents.
         entry.quantity = RoundDecimals(*quantity, 2);
 
-        list->ADODS_qckc.close();
-        // The row and its shift of the ledger are one change.
+        // The row and its shift of the ledger are one change, refused before anything is
+        // written when it would take a ledger day below zero.
         db::Transaction transaction;
+        if (const QString shortfall = OpeningShiftShortfall(entry, OpeningShift::Entered); !shortfall.isEmpty()) {
+            ui::ShowError(shortfall);
+            Edit4->setFocus();
+            return;
+        }
+        list->ADODS_qckc.close();
         db::Query write(FAddMode == 1 ? UQ_qckc_insert : UQ_qckc_modify);
         write.setParam(QStringLiteral("spbh"), entry.code);
         write.setParam(QStringLiteral("splx"), entry.goods.type);

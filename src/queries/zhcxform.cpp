@@ -46,6 +46,7 @@ CombinedQueryForm::CombinedQueryForm(const QString& caption, int firstMode, cons
 
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setRowSelect(true);
+    ui::ShowFigures(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(DBGrid1, 1);
 

@@ -79,6 +79,7 @@ MoneyJournalForm::MoneyJournalForm(qlgl::JournalPeriod period, const Look& look,
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(4, 4, 610, 237);
     DBGrid1->setRowSelect(true);
+    ui::ShowFigures(DBGrid1);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { color: blue; }"));
     DBGrid1->setQuery(&ADOQ_qlgl);
 

@@ -1,5 +1,7 @@
 #include "reports/xshkrbbform.h"
 
+#include "os/clock.h"
+
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
 #include "ui/panel.h"
@@ -79,7 +81,7 @@ void TxshkrbbForm::PrepareForOpening() {
     // The kind is reset before the date is written, so opening on another day than the
     // last one shown does not recompute the previous kind behind an empty choice.
     ResetKind();
-    DateEdit1->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    DateEdit1->setText(os::Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
     zeroTotals();
     showQuantityTotals(true);
 }

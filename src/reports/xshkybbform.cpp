@@ -1,5 +1,7 @@
 #include "reports/xshkybbform.h"
 
+#include "os/clock.h"
+
 #include "ui/datagrid.h"
 #include "ui/messagebox.h"
 #include "ui/numerickey.h"
@@ -98,7 +100,7 @@ void TxshkybbForm::PrepareForOpening() {
     // does not recompute the previous kind behind an empty choice.
     ResetKind();
     // Written together, so the year is never checked against the month of before.
-    const QDate today = QDate::currentDate();
+    const QDate today = os::Clock::today();
     const QSignalBlocker year(Edit1), month(Edit2);
     Edit1->setText(QString::number(today.year()));
     Edit2->setText(QString::number(today.month()));

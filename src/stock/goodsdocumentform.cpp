@@ -69,8 +69,11 @@ QLineEdit* GoodsDocumentForm::amountTotal() { return qobject_cast<QLineEdit*>(co
 
 QDate GoodsDocumentForm::stockCheckDate() const { return DateEdit1->date(); }
 
-QString GoodsDocumentForm::stockCheckWarehouse() const {
-    return checksStock() ? textOf(kind_.stockCheckControl, false) : QString();
+QList<LineDialogCaller::StockSide> GoodsDocumentForm::stockSides() const {
+    QList<StockSide> sides;
+    if (!recordsStock()) return sides;
+    for (const GoodsDocumentKind::Posting& p : kind_.postings) sides.append({textOf(p.warehouseControl, false), p.move});
+    return sides;
 }
 
 int GoodsDocumentForm::proposedPriceBasis() const { return kind_.fixedPriceBasis ? kind_.fixedPriceBasis : FPriceBasis; }
@@ -321,7 +324,6 @@ void GoodsDocumentForm::PrintDocument() {
 
 QString GoodsDocumentForm::stockShortfall() {
     for (const GoodsDocumentKind::Posting& p : kind_.postings) {
-        if (MovementOf(p.move).incoming) continue;
         const QString warehouse = textOf(p.warehouseControl);
         // The document's total per goods item, in the order of first appearance.
         QList<StockLine> goods;
@@ -339,8 +341,8 @@ QString GoodsDocumentForm::stockShortfall() {
         }
         for (const StockLine& g : goods) {
             const double total = RoundDecimals(totals[g.type + QChar(0x1f) + g.name + QChar(0x1f) + g.model], 2);
-            const OutgoingStockCheck check = CheckOutgoingStock(g, warehouse, DateEdit1->date(), total);
-            if (!check.accepted()) return OutgoingStockRefusal(check, g, warehouse, total);
+            const OutgoingStockCheck check = CheckStockMovement(g, warehouse, DateEdit1->date(), p.move, total);
+            if (!check.accepted()) return OutgoingStockRefusal(check, g, warehouse, StockTaken(p.move, total));
         }
     }
     return {};

@@ -98,7 +98,6 @@ struct GoodsDocumentKind {
     QList<Column> header;                // between [凭证号] and the line columns
     QList<Required> required;            // checked at the save after the voucher number
     QList<Required> beforeLineDialog;    // checked before the line dialog opens
-    QString stockCheckControl;           // the warehouse the line dialog checks; empty: none
     QList<Posting> postings;             // none: the document is only recorded
     QList<Record> alsoRecorded;          // written with the postings
     QString warehouseNoControl;          // the warehouse box whose choice sets FWarehouseNo
@@ -137,9 +136,8 @@ public:
     ui::DataGrid* linesGrid() override { return DBGrid1; }
     QLineEdit* quantityTotal() override;
     QLineEdit* amountTotal() override;
-    QString stockCheckWarehouse() const override;
+    QList<StockSide> stockSides() const override;
     QDate stockCheckDate() const override;
-    bool checksStock() const override { return !kind_.stockCheckControl.isEmpty(); }
     int proposedPriceBasis() const override;
     QString scratchTable() const override { return kind_.scratchTable; }
     QList<int> gridWidths() const override { return kind_.gridWidths; }
@@ -232,9 +230,10 @@ protected:
     db::Query lines_;
 
 private:
-    // The first shortfall of the outgoing postings against the stock of the document's
-    // date and every later day, as the message to show; empty when every goods item is
-    // in stock throughout.
+    // The first shortfall of the postings that lower a warehouse's stock (outgoing ones,
+    // incoming ones of a negative total) against the stock of the document's date and
+    // every later day, as the message to show; empty when every goods item is in stock
+    // throughout.
     QString stockShortfall();
     void WarehouseNoChange();
 

@@ -65,7 +65,6 @@ const GoodsDocumentKind kIssueKind{
                {u"经手人"_s, u"jsr"_s, u"Edit9"_s}},
     .required = {kNoPartner, {u"ComboBox1"_s, kNoWarehouse}},
     .beforeLineDialog = {{u"ComboBox1"_s, kNoWarehouse}},
-    .stockCheckControl = u"ComboBox1"_s,
     .postings = {{StockMove::Issue, u"ComboBox1"_s, true}},
     .warehouseNoControl = u"ComboBox1"_s,
     .cleared = {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit9"_s},
@@ -124,7 +123,6 @@ const GoodsDocumentKind kLendingKind{
                {u"仓库"_s, u"ck"_s, u"ComboBox2"_s}},
     .required = {{u"ComboBox1"_s, u"借货人不能为空！"_s}, {u"ComboBox2"_s, kNoWarehouse}},
     .beforeLineDialog = {{u"ComboBox2"_s, kNoWarehouse}},
-    .stockCheckControl = u"ComboBox2"_s,
     .postings = {{StockMove::Lending, u"ComboBox2"_s, true}},
     .warehouseNoControl = u"ComboBox2"_s,
     .fixedPriceBasis = 2,
@@ -188,7 +186,6 @@ const GoodsDocumentKind kTransferKind{
                {u"经手人"_s, u"jsr"_s, u"Edit6"_s}},
     .required = {{u"ComboBox1"_s, u"调出仓库不能为空！"_s}, {u"ComboBox2"_s, u"调入仓库不能为空！"_s}},
     .beforeLineDialog = {{u"ComboBox1"_s, u"调出仓库不能为空！"_s}, {u"ComboBox2"_s, u"调入仓库不能为空！"_s}},
-    .stockCheckControl = u"ComboBox1"_s,
     // Out of the source, then into the target: both in the save's one transaction.
     .postings = {{StockMove::TransferOut, u"ComboBox1"_s}, {StockMove::TransferIn, u"ComboBox2"_s}},
     .reclickReapplies = true,

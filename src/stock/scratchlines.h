@@ -1,4 +1,6 @@
 #pragma once
+#include "common/stockposting.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -48,11 +50,15 @@ public:
     virtual ui::DataGrid* linesGrid() = 0;
     virtual QLineEdit* quantityTotal() = 0;
     virtual QLineEdit* amountTotal() = 0;
-    // The warehouse whose current stock outgoing lines are checked against (as shown,
-    // not trimmed); empty for documents without a stock check.
-    virtual QString stockCheckWarehouse() const { return {}; }
-    virtual bool checksStock() const { return false; }
-    // The day the outgoing lines leave the warehouse: the document's date.
+    // Each movement a line of the document makes, with its warehouse as shown (empty
+    // while none is chosen); none for documents that post no stock. The dialog checks
+    // every one that lowers the stock against the ledger.
+    struct StockSide {
+        QString warehouse;
+        StockMove move;
+    };
+    virtual QList<StockSide> stockSides() const { return {}; }
+    // The day the lines move: the document's date.
     virtual QDate stockCheckDate() const = 0;
     // 1: the goods file's purchase price is proposed, 2: its selling price.
     virtual int proposedPriceBasis() const = 0;

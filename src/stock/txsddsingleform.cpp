@@ -175,17 +175,20 @@ void TxsddsingleForm::BitBtn1Click() {
         }
     const double quantity = *numberOf(Edit3), price = *numberOf(Edit4), amount = *numberOf(Edit5);
 
-    if (FCaller && FCaller->checksStock()) {
-        const QString warehouse = FCaller->stockCheckWarehouse();
-        const StockLine line{{}, goods.type, goods.name, goods.model, {}, 0};
+    const StockLine line{{}, goods.type, goods.name, goods.model, {}, 0};
+    for (const LineDialogCaller::StockSide& side : FCaller ? FCaller->stockSides() : QList<LineDialogCaller::StockSide>()) {
+        // A warehouse not chosen yet is checked by the save.
+        if (side.warehouse.trimmed().isEmpty()) continue;
         // The quantity as typed, before its rounding: a quantity equal to the stock passes.
-        const OutgoingStockCheck check = CheckOutgoingStock(line, warehouse, FCaller->stockCheckDate(), quantity);
+        const OutgoingStockCheck check =
+            CheckStockMovement(line, side.warehouse, FCaller->stockCheckDate(), side.move, quantity);
         if (!check.inStock) {
-            ui::ShowError(warehouse + QStringLiteral("中不存在该商品！"), QStringLiteral("提示"));
+            ui::ShowError(side.warehouse + QStringLiteral("中不存在该商品！"), QStringLiteral("提示"));
             return;
         }
         if (!check.accepted()) {
-            ui::ShowError(OutgoingStockRefusal(check, line, warehouse, quantity), QStringLiteral("提示"));
+            ui::ShowError(OutgoingStockRefusal(check, line, side.warehouse, StockTaken(side.move, quantity)),
+                          QStringLiteral("提示"));
             Edit3->clear();
             Edit5->clear();
             Edit3->setFocus();

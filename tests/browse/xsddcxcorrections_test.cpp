@@ -8,6 +8,7 @@
 #include "browse/tdjxgform.h"
 #include "browse/xsddcxkinds.h"
 #include "browse/xsddcxxgdyform.h"
+#include "common/format.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
 #include "ui/combo.h"
@@ -389,7 +390,15 @@ INSTANTIATE_TEST_SUITE_P(
         AddInputCase{"delivery date no date", 14, setText(&TxsddcxxgdyForm::Edit6, ""), "交货日期不是有效的日期（yyyy-mm-dd）！"},
         AddInputCase{"lone minus is zero", 7, setText(&TxsddcxxgdyForm::Edit12, "-"), "", "0", "0"},
         AddInputCase{"halves to even", 7, [](TxsddcxxgdyForm* f) { f->Edit12->setText("0.125"); f->Edit13->setText("1"); }, "",
-                     "0.12", "0.12"}));
+                     "0.12", "0.12"},
+        // The amount's products are formed in extended precision: in double these three
+        // fall just below the half and would store 0.01.
+        AddInputCase{"1.5 at 0.01", 7, [](TxsddcxxgdyForm* f) { f->Edit12->setText("1.5"); f->Edit13->setText("0.01"); }, "",
+                     "1.5", "0.02"},
+        AddInputCase{"3 at 0.005", 7, [](TxsddcxxgdyForm* f) { f->Edit12->setText("3"); f->Edit13->setText("0.005"); }, "",
+                     "3", "0.02"},
+        AddInputCase{"0.75 at 0.02", 12, [](TxsddcxxgdyForm* f) { f->Edit12->setText("0.75"); f->Edit13->setText("0.02"); }, "",
+                     "0.75", "0.02"}));
 
 TEST_F(CorrectionTest, AddedLineOnAnEmptyDocumentTakesNumberOne) {
     insertDocument(4, "V1", QDate(2025, 1, 10), customer({{"仓库", "一号库"}, {"经手人", "钱二"}}));
@@ -463,6 +472,57 @@ TEST_F(CorrectionTest, AmountIsComputedAtConfirmNotTakenFromTheShownText) {
         d->BitBtn1->click();
     });
     EXPECT_EQ(stored("货品出库单", "V1"), QStringList({"1:P01:4:3:12"}));
+}
+
+// What the dialog shows as the amount is what 确定 stores: products that end in an exact
+// half go to the even cent in both, and so do products just beside the half.
+TEST_F(CorrectionTest, TheShownAmountIsTheStoredAmount) {
+    struct Pair {
+        const char* quantity;
+        const char* price;
+        const char* amount;
+    };
+    const Pair pairs[] = {{"2.5", "1.25", "3.12"}, {"1", "2.675", "2.67"}, {"0.125", "1", "0.12"},
+                          {"0.375", "1", "0.38"},  {"3", "1.125", "3.38"}, {"-2.5", "1.25", "-3.12"},
+                          {"1.5", "0.01", "0.01"}};
+    insertLine(5, "V1", 1, "P01", 2, 2.5, customer({}));
+    open(8);
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.quantity) + " x " + p.price);
+        QString shownAmount;
+        modify([&](TdjxgForm* d) {
+            d->Edit5->setText(p.quantity);
+            d->Edit6->setText(p.price);
+            shownAmount = d->Edit7->text();
+            d->BitBtn1->click();
+        });
+        EXPECT_EQ(shownAmount, p.amount);
+        EXPECT_EQ(FormatFloat("0.00", scalar("select [金额] from [货品出库单] where [凭证号]='V1'").toDouble()), shownAmount);
+    }
+}
+
+// A line whose stored amount is not the dialog's product of its shown numbers (written
+// elsewhere) opens with that amount, and confirming it unchanged keeps it.
+TEST_F(CorrectionTest, ALineConfirmedAsOpenedKeepsTheAmountItShows) {
+    insertLine(5, "V1", 1, "P01", 2.5, 1.25, customer({}));
+    db::Query("update [货品出库单] set [金额]=3.13").execSQL();
+    open(8);
+    QString shownAmount;
+    modify([&](TdjxgForm* d) {
+        shownAmount = d->Edit7->text();
+        d->BitBtn1->click();
+    });
+    EXPECT_EQ(shownAmount, "3.13");
+    EXPECT_EQ(stored("货品出库单", "V1"), QStringList({"1:P01:2.5:1.25:3.13"}));
+    // Retyped, it takes the product's amount, shown before it is stored.
+    modify([&](TdjxgForm* d) {
+        d->Edit5->setText("2.50");
+        d->Edit6->setText("1.25");
+        shownAmount = d->Edit7->text();
+        d->BitBtn1->click();
+    });
+    EXPECT_EQ(shownAmount, "3.12");
+    EXPECT_EQ(stored("货品出库单", "V1"), QStringList({"1:P01:2.5:1.25:3.12"}));
 }
 
 TEST_F(CorrectionTest, DoubleClickOpensTheDialogAndEmptyOrCollectionListsDoNothing) {

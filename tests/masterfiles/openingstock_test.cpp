@@ -172,6 +172,71 @@ TEST_F(OpeningStockTest, AddChangeAndDeleteShiftTheLedger) {
     EXPECT_LEDGER_CONSISTENT();
 }
 
+// Lowering or deleting an opening stock takes stock from every ledger day, as an issue
+// on the first day would: refused, before anything is written, when a later day needs it.
+TEST_F(OpeningStockTest, ALoweredOrDeletedOpeningStockMayNotTakeWhatALaterDayNeeds) {
+    enter("TV01", "一号库", "10");
+    dialog->BitBtn1Click();
+    // An issue of 8 the next day.
+    addLedgerRow("2025-01-16", "电视", "一号库", 10, 0, 8);
+    setCurrentStock("电视", "一号库", 2);
+    const auto state = [] {
+        QString rows;
+        for (const char* table : {"期初库存", "仓库清单", "最终库存"}) {
+            db::Query q(QString("select * from [%1] order by rowid").arg(table));
+            q.open();
+            for (q.first(); !q.eof(); q.next())
+                for (int c = 0; c < q.fieldCount(); ++c) rows += q.field(c).asString() + (c + 1 < q.fieldCount() ? "|" : "\n");
+        }
+        return rows;
+    };
+    const auto change = [&](const QString& quantity) {
+        ASSERT_TRUE(qckcForm->ADODS_qckc.locate("存放仓库", "一号库"));
+        modal->setCallback([&](QDialog* d) {
+            if (d != dialog) return 0;
+            dialog->Edit4->setText(quantity);
+            dialog->BitBtn1->click();
+            return 0;
+        });
+        messages->clear();
+        qckcForm->BitBtn2Click();
+    };
+
+    QString before = state();
+    change("2");
+    EXPECT_EQ(messages->texts(), QStringList({"一号库中商品 电器/电视/X1 库存不足：2025-01-16 的库存 2.00，出库 8.00！"}));
+    EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
+    EXPECT_EQ(state(), before) << "nothing written";
+    EXPECT_EQ(dialog->Edit4->text(), "2") << "what was typed stays";
+    EXPECT_TRUE(qckcForm->ADODS_qckc.isOpen());
+
+    change("8");  // takes the stock to 0 on the 16th: allowed
+    EXPECT_TRUE(messages->empty()) << messages->texts().join("|").toStdString();
+    EXPECT_EQ(ledger("电视", "一号库"), (QList<std::pair<double, double>>{{8, 8}, {8, 0}}));
+    EXPECT_EQ(currentStock("电视", "一号库").toDouble(), 0);
+
+    // Deleting it would take 8 from the 16th's 0: refused before the question.
+    before = state();
+    ASSERT_TRUE(qckcForm->ADODS_qckc.locate("存放仓库", "一号库"));
+    messages->clear();
+    qckcForm->BitBtn3Click();
+    EXPECT_EQ(messages->texts(), QStringList({"一号库中商品 电器/电视/X1 库存不足：2025-01-16 的库存 0.00，出库 8.00！"}));
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(qckcForm->Edit1->text(), "8.00");
+
+    // A negative opening stock is stock below zero from its first day, with or without rows.
+    change("-1");
+    EXPECT_EQ(messages->texts(), QStringList({"一号库中商品 电器/电视/X1 库存不足：2025-01-15 的库存 8.00，出库 9.00！"}));
+    modal->setCallback({});
+    qckcForm->BitBtn1Click();
+    messages->clear();
+    enter("TV01", "二号库", "-1");
+    dialog->BitBtn1Click();
+    EXPECT_EQ(messages->texts(), QStringList({"二号库中商品 电器/电视/X1 库存不足：2025-01-15 的库存 0.00，出库 1.00！"}));
+    EXPECT_EQ(state(), before);
+    EXPECT_LEDGER_CONSISTENT();
+}
+
 TEST_F(OpeningStockTest, AFailedShiftRollsTheSaveBackAndKeepsWhatWasTyped) {
     addLedgerRow("2025-01-03", "电视", "一号库", 0, 5, 0);
     setCurrentStock("电视", "一号库", 5);

@@ -75,16 +75,7 @@ protected:
     }
     // Opens a report through its opener and runs the steps while it is shown.
     void open(const QString& handler, QDialog* window, const std::function<void()>& steps) {
-        bool shown = false;
-        modal->setCallback([&](QDialog* dialog) {
-            if (dialog == window) {
-                shown = true;
-                steps();
-            }
-            return 0;
-        });
-        mainForm->RunOpener(handler);
-        EXPECT_TRUE(shown);
+        openThrough(handler, window, steps);
     }
     static bool chosen(ui::Panel* panel) { return ui::lookOf(*panel) == ui::chosenLook(); }
     static QStringList totals(const QList<QLineEdit*>& edits) {

@@ -66,16 +66,7 @@ protected:
 
     // Opens a journal through its main-window opener and runs the steps while it is shown.
     void open(QDialog* window, const QString& handler, const std::function<void()>& steps) {
-        bool shown = false;
-        modal->setCallback([&](QDialog* dialog) {
-            if (dialog == window) {
-                shown = true;
-                steps();
-            }
-            return 0;
-        });
-        mainForm->RunOpener(handler);
-        EXPECT_TRUE(shown) << handler.toStdString();
+        openThrough(handler, window, steps);
     }
     void openDaily(const std::function<void()>& steps) { open(qlglrbbForm, "Panel61Click", steps); }
     void openMonthly(const std::function<void()>& steps) { open(qlglyjzForm, "Panel64Click", steps); }
@@ -264,7 +255,7 @@ TEST_P(DailyKindTest, SumsTheDaysLinesPerGroupAndPrintsThem) {
         f->kindPanel(k)->clicked();
         EXPECT_EQ(f->FMoneyKind, k);
         EXPECT_EQ(chosenPanels(*f), QStringList{MoneyJournalKindOf(k).dailyCaption});
-        EXPECT_EQ(gridRows(*f), QStringList({"乙:0:3", "甲:15.5:2"}));
+        EXPECT_EQ(gridRows(*f), QStringList({"乙:0.00:3.00", "甲:15.50:2.00"}));
         EXPECT_EQ(f->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), groupOf(k));
         EXPECT_EQ(f->DBGrid1->columnWidth(0), 200);
         EXPECT_EQ(f->Edit1->text(), "15.50");
@@ -322,14 +313,14 @@ TEST_F(MoneyJournalTest, DailyChosenPanelIgnoresClicksAfterADateChange) {
         f->Panel3Click();
         f->DateEdit1->setText("2025-01-16");
         f->Panel3Click();
-        EXPECT_EQ(gridRows(*f), QStringList{"办公费:7:0"}) << "the change of date runs nothing";
+        EXPECT_EQ(gridRows(*f), QStringList{"办公费:7.00:0.00"}) << "the change of date runs nothing";
         EXPECT_EQ(f->Edit1->text(), "7.00");
         f->BitBtn1->click();
         EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年 01月 15日") << "the day of the printed rows";
 
         f->Panel4Click();
         f->Panel3Click();
-        EXPECT_EQ(gridRows(*f), QStringList{"差旅费:9:0"});
+        EXPECT_EQ(gridRows(*f), QStringList{"差旅费:9.00:0.00"});
         EXPECT_EQ(f->Edit1->text(), "9.00");
     });
 }
@@ -400,18 +391,18 @@ TEST_P(MonthlyKindTest, SumsTheMonthsLinesAndFollowsTheFields) {
     openMonthly([&] {
         f->kindPanel(k)->clicked();
         EXPECT_EQ(chosenPanels(*f), QStringList{MoneyJournalKindOf(k).monthlyCaption});
-        EXPECT_EQ(gridRows(*f), QStringList({"乙:0:3", "甲:15:1.25"}));
+        EXPECT_EQ(gridRows(*f), QStringList({"乙:0.00:3.00", "甲:15.00:1.25"}));
         EXPECT_EQ(f->Edit3->text(), "15.00");
         EXPECT_EQ(f->Edit4->text(), "4.25");
 
         f->Edit1->setText("2024");  // December of the year before: runs to 1 January
         f->Edit2->setText("12");
-        EXPECT_EQ(gridRows(*f), QStringList({"甲:1:0"}));
+        EXPECT_EQ(gridRows(*f), QStringList({"甲:1.00:0.00"}));
         EXPECT_EQ(f->Edit3->text(), "1.00");
 
         f->Edit1->setText("2025");
         f->Edit2->setText("02");
-        EXPECT_EQ(gridRows(*f), QStringList({"乙:50:0"}));
+        EXPECT_EQ(gridRows(*f), QStringList({"乙:50.00:0.00"}));
 
         f->Edit2->setText("3");  // no rows: no message after a field change
         EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
@@ -440,18 +431,18 @@ TEST_F(MoneyJournalTest, MonthlyRefusesAMonthThatGivesNoDateAndChangesNothing) {
     TqlglyjzForm* f = qlglyjzForm;
     openMonthly([&] {
         f->Panel3Click();
-        ASSERT_EQ(gridRows(*f), QStringList{"办公费:6:0"});
+        ASSERT_EQ(gridRows(*f), QStringList{"办公费:6.00:0.00"});
 
         f->Edit2->setText("");  // an emptied field runs nothing
         EXPECT_TRUE(messages->empty());
-        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6:0"});
+        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6.00:0.00"});
         EXPECT_EQ(f->Edit3->text(), "6.00");
 
         f->Edit1->setText("2026");  // the other field now gives no month
         ASSERT_EQ(messages->shown().size(), 1);
         EXPECT_EQ(messages->last().kind, ui::MessageKind::Error);
         EXPECT_EQ(messages->last().text, reports::NoMonthMessage("2026", ""));
-        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6:0"});
+        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6.00:0.00"});
         EXPECT_EQ(f->Edit3->text(), "6.00");
 
         messages->clear();
@@ -461,7 +452,7 @@ TEST_F(MoneyJournalTest, MonthlyRefusesAMonthThatGivesNoDateAndChangesNothing) {
         EXPECT_EQ(messages->shown().size(), 2);
         EXPECT_EQ(f->FMoneyKind, 1);
         EXPECT_EQ(chosenPanels(*f), QStringList{"一般费用月记帐"});
-        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6:0"});
+        EXPECT_EQ(gridRows(*f), QStringList{"办公费:6.00:0.00"});
         // The print names the month of those rows, not the fields' texts.
         f->BitBtn1->click();
         EXPECT_EQ(printed().label("QRLabel5")->caption(), "2025年1月");

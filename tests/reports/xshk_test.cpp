@@ -4,6 +4,7 @@
 #include "../stock/stock_fixture.h"
 
 #include "data/query.h"
+#include "os/clock.h"
 #include "report/pagemodel.h"
 #include "report/report.h"
 #include "reports/xshkrbbform.h"
@@ -166,8 +167,8 @@ TEST_F(SalesReportTest, EachMonthlyKindSumsTheMonthPerKey) {
         {4, "客户回款月报表临时表", "K01|华东公司|4\nK02|华北公司|7.5", "0.00|11.50", false},
     };
     openMonthly([&](TxshkybbForm* w) {
-        EXPECT_EQ(w->Edit1->text(), QString::number(QDate::currentDate().year()));
-        EXPECT_EQ(w->Edit2->text(), QString::number(QDate::currentDate().month()));
+        EXPECT_EQ(w->Edit1->text(), QString::number(os::Clock::today().year()));
+        EXPECT_EQ(w->Edit2->text(), QString::number(os::Clock::today().month()));
         w->Edit1->setText("2025");
         w->Edit2->setText("3");
         for (const MonthlyCase& c : cases) {
@@ -339,7 +340,7 @@ TEST_F(SalesReportTest, OpeningResetsTheKindTheTotalsAndTheQuantityFields) {
     });
     openDaily([&](TxshkrbbForm* w) {
         EXPECT_EQ(w->FReportKind, 0);
-        EXPECT_EQ(w->DateEdit1->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+        EXPECT_EQ(w->DateEdit1->text(), os::Clock::today().toString("yyyy-MM-dd"));
         for (QLineEdit* e : {w->Edit1, w->Edit2, w->Edit3, w->Edit4}) EXPECT_EQ(e->text(), "0.00");
         EXPECT_FALSE(w->Edit1->isHidden());
         EXPECT_FALSE(w->Label2->isHidden());

@@ -6,8 +6,11 @@
 #include "shell/mainform.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -38,6 +41,19 @@ void ShellTest::addRight(const QString& name, const QString& right, const QVaria
     q.setParam("mc", right);
     q.setParam("qx", value);
     q.execSQL();
+}
+
+void ShellTest::openThrough(const QString& handler, QDialog* window, const std::function<void()>& steps) {
+    bool shown = false;
+    modal->setCallback([&](QDialog* dialog) {
+        if (dialog == window) {
+            shown = true;
+            steps();
+        }
+        return 0;
+    });
+    mainForm->RunOpener(handler);
+    EXPECT_TRUE(shown) << handler.toStdString();
 }
 
 bool ShellTest::login(const QString& name, const QString& password) {

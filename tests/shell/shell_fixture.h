@@ -3,7 +3,10 @@
 #include "support/programfixture.h"
 #include "support/scriptedui.h"
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace testing_support {
 
@@ -18,6 +21,9 @@ protected:
     void addRight(const QString& name, const QString& right, const QVariant& value);
     // Logs in through the login window; true when the main window is shown.
     bool login(const QString& name, const QString& password);
+    // Runs a main-window opener and the steps while its window is shown modally; the
+    // test fails when the window was not shown.
+    void openThrough(const QString& handler, QDialog* window, const std::function<void()>& steps);
 
     std::unique_ptr<ScriptedMessages> messages;
     std::unique_ptr<ModalHook> modal;

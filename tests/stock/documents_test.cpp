@@ -307,15 +307,31 @@ TEST_F(DocumentsTest, TheStocktakeDeletesALineAndNumbersTheOthersAgainAsOneChang
     EXPECT_EQ(scalar("select group_concat([序号]) from (select * from [仓库盘点单] order by [序号])").toString(), "1,2,3,4");
 }
 
-// The outgoing documents and the box of the warehouse their lines leave.
-struct Outgoing {
+// The documents whose lines lower the stock of 一号库: the outgoing ones with positive
+// quantities, the incoming ones (the transfer's target side among them) with negative
+// quantities, which take stock as an issue does.
+struct Lowering {
     const char* name;
     GoodsDocumentForm* (*form)();
     QList<std::pair<QString, QString>> header;
+    QString sign = {};           // of the typed quantities
+    bool stockInSecond = false;  // the goods are also in 二号库 (a negative transfer's source)
 };
-void PrintTo(const Outgoing& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Lowering& c, std::ostream* os) { *os << c.name; }
 
-class StockRecheckTest : public DocumentsTest, public ::testing::WithParamInterface<Outgoing> {};
+class StockRecheckTest : public DocumentsTest, public ::testing::WithParamInterface<Lowering> {
+protected:
+    void SetUp() override {
+        DocumentsTest::SetUp();
+        if (!GetParam().stockInSecond) return;
+        db::Transaction t;
+        for (const StockLine& line : {StockLine{"P01", "五金", "螺栓", "M8", "个", 10}, StockLine{"P02", "五金", "螺母", "M8", "个", 10}})
+            PostStockMovement(line, "二号库", "", QDate(2025, 1, 10), StockMove::Receipt);
+        t.commit();
+    }
+    // A quantity as the kind's lines take it.
+    static QString taking(const char* quantity) { return GetParam().sign + quantity; }
+};
 
 TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockAsItIsNow) {
     GoodsDocumentForm* form = GetParam().form();
@@ -323,7 +339,7 @@ TEST_P(StockRecheckTest, TheSaveChecksTheDocumentsTotalAgainstTheStockAsItIsNow)
     open(form, [&] {
         for (const auto& [control, value] : GetParam().header) set(form, control, value);
         // Each line is within the stock of 10; together they are not.
-        addLines(form, {{"P01", "6"}, {"P02", "1"}, {"P01", "5"}});
+        addLines(form, {{"P01", taking("6")}, {"P02", taking("1")}, {"P01", taking("5")}});
         ASSERT_EQ(form->linesQuery().recordCount(), 3);
         save(form);
         EXPECT_EQ(messages->texts().last(), "单据没有保存：一号库中商品 五金/螺栓/M8 库存不足：2025-01-15 的库存 10.00，出库 11.00！");
@@ -369,10 +385,10 @@ TEST_P(StockRecheckTest, ABackDatedDocumentMayNotTakeWhatALaterDayNeeds) {
         form->DateEdit1->setDate(QDate(2025, 1, 11));
         // 10 on the 11th, but only 2 left after the issue of the 12th.
         messages->clear();
-        addLines(form, {{"P01", "3"}});
+        addLines(form, {{"P01", taking("3")}});
         EXPECT_TRUE(messages->texts().contains("一号库中商品 五金/螺栓/M8 库存不足：2025-01-12 的库存 2.00，出库 3.00！"))
             << messages->texts().join("|").toStdString();
-        addLines(form, {{"P01", "2"}});
+        addLines(form, {{"P01", taking("2")}});
         ASSERT_EQ(form->linesQuery().recordCount(), 1);
 
         // Another issue, on the 13th, after the line was entered: the save refuses.
@@ -390,7 +406,7 @@ TEST_P(StockRecheckTest, ABackDatedDocumentMayNotTakeWhatALaterDayNeeds) {
         form->linesQuery().setCurrentRow(0);
         messages->answer(true);
         form->DeleteLine();
-        addLines(form, {{"P01", "1"}});
+        addLines(form, {{"P01", taking("1")}});
         save(form);
         EXPECT_FALSE(form->isVisible()) << messages->texts().join("|").toStdString();
     });
@@ -400,10 +416,18 @@ TEST_P(StockRecheckTest, ABackDatedDocumentMayNotTakeWhatALaterDayNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OutgoingKinds, StockRecheckTest,
-    ::testing::Values(Outgoing{"issue", [] () -> GoodsDocumentForm* { return hpckForm; }, {{"Edit4", "华东公司"}, {"ComboBox1", "一号库"}}},
-                      Outgoing{"lending", [] () -> GoodsDocumentForm* { return hpjcForm; }, {{"ComboBox1", "李四"}, {"ComboBox2", "一号库"}}},
-                      Outgoing{"transfer", [] () -> GoodsDocumentForm* { return hpdkForm; }, {{"ComboBox1", "一号库"}, {"ComboBox2", "二号库"}}}),
+    LoweringKinds, StockRecheckTest,
+    ::testing::Values(Lowering{"issue", [] () -> GoodsDocumentForm* { return hpckForm; }, {{"Edit4", "华东公司"}, {"ComboBox1", "一号库"}}},
+                      Lowering{"lending", [] () -> GoodsDocumentForm* { return hpjcForm; }, {{"ComboBox1", "李四"}, {"ComboBox2", "一号库"}}},
+                      Lowering{"transfer", [] () -> GoodsDocumentForm* { return hpdkForm; }, {{"ComboBox1", "一号库"}, {"ComboBox2", "二号库"}}},
+                      Lowering{"negative receipt", [] () -> GoodsDocumentForm* { return hprkForm; },
+                               {{"Edit4", "华东公司"}, {"ComboBox1", "一号库"}}, "-"},
+                      Lowering{"negative return to stock", [] () -> GoodsDocumentForm* { return hptkForm; },
+                               {{"Edit4", "华东公司"}, {"ComboBox1", "一号库"}}, "-"},
+                      Lowering{"negative return of lent goods", [] () -> GoodsDocumentForm* { return hpjcghForm; },
+                               {{"ComboBox1", "李四"}, {"ComboBox2", "一号库"}}, "-"},
+                      Lowering{"negative transfer into", [] () -> GoodsDocumentForm* { return hpdkForm; },
+                               {{"ComboBox1", "二号库"}, {"ComboBox2", "一号库"}}, "-", true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(DocumentsTest, TheLendingAndItsReturnWindowKeepTheirUnsavedLinesApart) {

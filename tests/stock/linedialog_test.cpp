@@ -25,8 +25,9 @@ public:
     ui::DataGrid* linesGrid() override { return &grid; }
     QLineEdit* quantityTotal() override { return &quantity; }
     QLineEdit* amountTotal() override { return &amount; }
-    QString stockCheckWarehouse() const override { return warehouse; }
-    bool checksStock() const override { return !warehouse.isEmpty(); }
+    QList<StockSide> stockSides() const override {
+        return warehouse.isEmpty() ? QList<StockSide>() : QList<StockSide>({{warehouse, move}});
+    }
     QDate stockCheckDate() const override { return date; }
     int proposedPriceBasis() const override { return basis; }
 
@@ -34,6 +35,7 @@ public:
     ui::DataGrid grid;
     QLineEdit quantity, amount;
     QString warehouse;
+    StockMove move = StockMove::Issue;
     QDate date{2025, 1, 15};
     int basis = 1;
 };

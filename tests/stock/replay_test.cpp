@@ -1,8 +1,9 @@
-// A seeded random replay of back-dated documents and opening-stock entries, changes and
+// A seeded random replay of back-dated documents of every posting kind, with positive
+// and negative quantities, and opening-stock entries, changes (up and down) and
 // deletes, posted through the program's own functions. After every step the stock
 // ledger must equal one rebuilt from scratch here from the documents in date order,
-// and keep every invariant; an outgoing document must be accepted exactly when the
-// rebuilt ledger says the stock of its day and of every later day suffices.
+// keep every invariant and have no day below zero; every step that lowers a stock must
+// be accepted exactly when the ledger rebuilt with it has no day below zero.
 #include "stock_fixture.h"
 
 #include "common/rounding.h"
@@ -83,16 +84,12 @@ public:
         return out;
     }
     bool hasRows(int key) const { return !rows(key).empty(); }
-    // Whether taking `cents` out on `date` keeps that day and every later day at zero or more.
-    bool allowsOutgoing(int key, const QDate& date, long long cents) const {
-        const std::vector<ReferenceRow> all = rows(key);
-        if (all.empty()) return false;
-        long long onTheDay = all.front().opening;  // before the first row: its opening
-        for (const ReferenceRow& r : all) {
-            if (r.date <= date) onTheDay = r.closing;
-            else if (r.closing < cents) return false;
-        }
-        return onTheDay >= cents;
+    // Whether every day of every goods item and warehouse opens and closes at zero or more.
+    bool noDayBelowZero() const {
+        for (int k = 0; k < kKeys; ++k)
+            for (const ReferenceRow& r : rows(k))
+                if (r.opening < 0 || r.closing < 0) return false;
+        return true;
     }
 };
 
@@ -155,37 +152,54 @@ protected:
         reference.movements.push_back({date, key, move, cents});
     }
 
-    // An outgoing document of one line (a transfer also receives it into `target`): the
-    // program's check decides, and must decide as the rebuilt ledger does.
-    void outgoing(int key, const QDate& date, StockMove move, long long cents, std::optional<int> target) {
-        const auto [g, w] = keyOf(key);
-        const OutgoingStockCheck check = CheckOutgoingStock(kGoods[g], kWarehouses[w], date, double(cents) / 100);
-        ASSERT_EQ(check.accepted(), reference.allowsOutgoing(key, date, cents)) << trace.toStdString();
-        if (!check.accepted()) return;
+    // A document of one line on `sides` (a transfer's source and target): the program's
+    // check of each movement decides, and the document must be accepted exactly when an
+    // outgoing side has the goods in stock and the ledger rebuilt with it has no day below
+    // zero. Returns whether it was accepted.
+    bool document(const QDate& date, const QList<std::pair<int, StockMove>>& sides, long long cents) {
+        bool accepted = true, inStock = true;
+        ReferenceLedger with = reference;
+        for (const auto& [key, move] : sides) {
+            const auto [g, w] = keyOf(key);
+            accepted = accepted && CheckStockMovement(kGoods[g], kWarehouses[w], date, move, double(cents) / 100).accepted();
+            if (!MovementOf(move).incoming) inStock = inStock && reference.hasRows(key);
+            with.movements.push_back({date, key, move, cents});
+        }
+        const bool expected = inStock && with.noDayBelowZero();
+        EXPECT_EQ(accepted, expected) << trace.toStdString();
+        if (!accepted || !expected) return false;
         db::Transaction t;
-        post(key, date, move, cents);
-        if (target) post(*target, date, StockMove::TransferIn, cents);
+        for (const auto& [key, move] : sides) post(key, date, move, cents);
         t.commit();
+        return true;
     }
 
-    void openingStock(int key, const QDate& today, std::optional<double> typed) {
+    // An opening stock typed (entered or changed) or deleted: the program's check decides,
+    // and must decide as the ledger rebuilt with the change does. Returns whether accepted.
+    bool openingStock(int key, const QDate& today, std::optional<double> typed) {
         const auto [g, w] = keyOf(key);
         os::Clock::setFixed(QDateTime(today, QTime(9, 0)));
-        const bool hadRows = reference.hasRows(key);
         std::optional<long long>& stored = reference.opening[size_t(key)];
         // The dialog stores the quantity rounded to two decimals on entry.
         const double quantity = typed ? RoundDecimals(*typed, 2) : double(stored.value_or(0)) / 100;
         OpeningStockEntry entry{kGoods[g].code, {kGoods[g].type, kGoods[g].name, kGoods[g].model}, kGoods[g].unit,
                                 WarehouseCode(kWarehouses[w]), kWarehouses[w], quantity, 1.5, 2.5};
-        db::Transaction t;
-        ShiftOpeningStock(entry, typed ? OpeningShift::Entered : OpeningShift::Deleted);
-        t.commit();
+        const OpeningShift shift = typed ? OpeningShift::Entered : OpeningShift::Deleted;
+        ReferenceLedger with = reference;
         if (typed) {
-            stored = *centsOf(quantity);
-            if (!hadRows) reference.openingRowDays[size_t(key)].insert(today);
+            if (!reference.hasRows(key)) with.openingRowDays[size_t(key)].insert(today);
+            with.opening[size_t(key)] = *centsOf(quantity);
         } else {
-            stored.reset();
+            with.opening[size_t(key)].reset();
         }
+        const bool accepted = OpeningShiftShortfall(entry, shift).isEmpty();
+        EXPECT_EQ(accepted, with.noDayBelowZero()) << trace.toStdString();
+        if (!accepted) return false;
+        db::Transaction t;
+        ShiftOpeningStock(entry, shift);
+        t.commit();
+        reference = with;
+        return true;
     }
 
     ReferenceLedger reference;
@@ -196,40 +210,65 @@ TEST_P(StockReplayTest, TheLedgerEqualsOneRebuiltFromTheDocumentsAfterEveryStep)
     std::mt19937 random(GetParam());
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     const auto day = [&] { return QDate(2025, 1, 1).addDays(pick(28)); };
-    const auto cents = [&] { return 1 + (long long)pick(2000); };  // 0.01 to 20.00
-    int refused = 0, accepted = 0;
+    // 0.01 to 20.00, negative one time in `oneIn`.
+    const auto cents = [&](int oneIn) { return (pick(oneIn) == 0 ? -1 : 1) * (1 + (long long)pick(2000)); };
+    // Of the steps that lower a stock: how many were accepted and refused, per family.
+    std::map<QString, std::pair<int, int>> answers;
+    const auto tally = [&answers](const QString& family, bool accepted) {
+        (accepted ? answers[family].first : answers[family].second)++;
+    };
     for (int step = 0; step < kSteps; ++step) {
         const int key = pick(kKeys);
         const QDate date = day();
-        const int kind = pick(10);
+        const int kind = pick(12);
         trace += QString("\n%1: kind %2 key %3 on %4").arg(step).arg(kind).arg(key).arg(date.toString(Qt::ISODate));
         if (kind < 4) {
             const StockMove incoming[] = {StockMove::Receipt, StockMove::Receipt, StockMove::ReturnOfLent, StockMove::ReturnToStock};
-            db::Transaction t;
-            post(key, date, incoming[pick(4)], cents());
-            t.commit();
+            const long long q = cents(3);
+            trace += QString(" %1").arg(q);
+            const bool accepted = document(date, {{key, incoming[pick(4)]}}, q);
+            if (q < 0) tally("negative incoming", accepted);
+            else ASSERT_TRUE(accepted) << "a receipt is always accepted";
         } else if (kind < 8) {
-            const std::optional<int> target =
-                kind == 7 ? std::optional<int>(keyOf(key).goods * 3 + (keyOf(key).warehouse + 1 + pick(2)) % 3) : std::nullopt;
-            const StockMove move = target ? StockMove::TransferOut : kind == 6 ? StockMove::Lending : StockMove::Issue;
-            const size_t before = reference.movements.size();
-            ASSERT_NO_FATAL_FAILURE(outgoing(key, date, move, cents(), target));
-            (reference.movements.size() == before ? refused : accepted)++;
+            const long long q = cents(5);
+            trace += QString(" %1").arg(q);
+            QList<std::pair<int, StockMove>> sides;
+            if (kind == 7) {
+                const int target = keyOf(key).goods * 3 + (keyOf(key).warehouse + 1 + pick(2)) % 3;
+                sides = {{key, StockMove::TransferOut}, {target, StockMove::TransferIn}};
+            } else {
+                sides = {{key, kind == 6 ? StockMove::Lending : StockMove::Issue}};
+            }
+            tally(q < 0 ? "negative outgoing" : "outgoing", document(date, sides, q));
         } else {
-            // Entered (typed with up to three decimals), changed, or deleted.
+            // Entered (typed with up to three decimals, a few below zero), changed, or deleted.
             const bool exists = reference.opening[size_t(key)].has_value();
-            if (exists && pick(2) == 0) openingStock(key, date, std::nullopt);
-            else openingStock(key, date, double(pick(30000)) / 1000);
+            const long long before = reference.opening[size_t(key)].value_or(0);
+            if (exists && pick(3) == 0) {
+                tally("opening deleted", openingStock(key, date, std::nullopt));
+            } else {
+                const double typed = double(pick(32000) - 2000) / 1000;
+                trace += QString(" %1").arg(typed);
+                const bool accepted = openingStock(key, date, typed);
+                if (std::llround(RoundDecimals(typed, 2) * 100) < before) tally("opening lowered", accepted);
+            }
         }
+        ASSERT_FALSE(HasFailure()) << "after the steps:" << trace.toStdString();
         for (int k = 0; k < kKeys; ++k) {
             const QString difference = ledgerDifference(k);
             ASSERT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nafter the steps:" << trace.toStdString();
         }
+        ASSERT_EQ(scalar("select count(*) from [仓库清单] where [期初库存]<0 or [库存数量]<0").toInt(), 0)
+            << "no ledger day below zero, after the steps:" << trace.toStdString();
+        ASSERT_EQ(scalar("select count(*) from [最终库存] where [最终库存]<0").toInt(), 0) << trace.toStdString();
         ASSERT_LEDGER_CONSISTENT() << "after the steps:" << trace.toStdString();
     }
-    // The run met both answers of the outgoing check.
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(accepted, 0);
+    // The run met both answers of the check in every family of lowering steps.
+    for (const char* family : {"outgoing", "negative incoming", "opening lowered", "opening deleted"}) {
+        EXPECT_GT(answers[family].first, 0) << family << " accepted";
+        EXPECT_GT(answers[family].second, 0) << family << " refused";
+    }
+    EXPECT_GT(answers["negative outgoing"].first + answers["negative outgoing"].second, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StockReplayTest, ::testing::Values(1u, 2u, 3u));

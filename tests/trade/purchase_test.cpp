@@ -2,7 +2,9 @@
 // chooser, driven through their openers and the shared line dialog.
 #include "../stock/stock_fixture.h"
 
+#include "common/stockposting.h"
 #include "data/query.h"
+#include "data/transaction.h"
 #include "report/report.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
@@ -272,6 +274,46 @@ TEST_F(PurchaseTest, ReceiveIntoStockAlsoWritesOneGoodsReceiptUnderTheNextRkNumb
               QStringList({"P01|2025-05-06|4.0|A01", "P02|2025-05-06|5.0|A01"}));
     EXPECT_EQ(scalar("select [最终库存] from [最终库存] where [商品编号]='P01'").toDouble(), 4.0);
     EXPECT_LEDGER_CONSISTENT();
+}
+
+// A negative line received into stock takes goods as an issue does: on its day and on
+// every later day the stock must stay at zero or more. Received only, it moves no stock.
+TEST_F(PurchaseTest, ANegativeReceiptIntoStockMayNotTakeWhatALaterDayNeeds) {
+    {
+        db::Transaction t;
+        PostStockMovement({"P01", "五金", "螺栓", "M8", "个", 10}, "一号库", "A01", QDate(2025, 1, 10), StockMove::Receipt);
+        PostStockMovement({"P01", "五金", "螺栓", "M8", "个", 8}, "一号库", "A01", QDate(2025, 1, 12), StockMove::Issue);
+        t.commit();
+    }
+    const QString before = dump("仓库清单") + dump("最终库存");
+    const QString shortfall = "一号库中商品 五金/螺栓/M8 库存不足：2025-01-12 的库存 2.00，出库 5.00！";
+    openReceipt([&] {
+        cgshForm->DateEdit1->setText("2025-01-11");
+        cgshForm->Edit4->setText("华东公司");
+        chooseWarehouse();
+        cgshForm->Panel3Click();
+        messages->clear();
+        addLines(cgshForm->BitBtn1, {{"P01", "-5", ""}});
+        EXPECT_EQ(messages->texts(), QStringList({shortfall}));
+        EXPECT_TRUE(scratchLines().isEmpty());
+
+        // Entered while receiving only, then saved into stock: the save refuses.
+        cgshForm->Panel4Click();
+        addLines(cgshForm->BitBtn1, {{"P01", "-5", ""}});
+        EXPECT_EQ(scratchLines(), QStringList({"1:螺栓:-5.0"}));
+        cgshForm->Panel3Click();
+        saveAnswering(cgshForm->BitBtn6);
+        EXPECT_EQ(messages->texts().last(), "单据没有保存：" + shortfall);
+        EXPECT_TRUE(cgshForm->isVisible());
+        EXPECT_EQ(dump("仓库清单") + dump("最终库存"), before);
+
+        cgshForm->Panel4Click();
+        saveAnswering(cgshForm->BitBtn6);
+        EXPECT_FALSE(cgshForm->isVisible());
+    });
+    EXPECT_EQ(count("采购收货单"), 1);
+    EXPECT_EQ(count("货品入库单"), 0);
+    EXPECT_EQ(dump("仓库清单") + dump("最终库存"), before);
 }
 
 TEST_F(PurchaseTest, AFailureInTheMiddleOfAReceiptIntoStockWritesNothingAndKeepsTheLines) {

@@ -29,7 +29,7 @@ void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected && paintSelected_) {
         painter->fillRect(r, colors::selectedCell());
         const auto* model = qobject_cast<const QueryModel*>(index.model());
-        const QString text = model ? model->plainText(index.row(), index.column()) : index.data(Qt::EditRole).toString();
+        const QString text = model ? model->displayText(index.row(), index.column()) : index.data(Qt::EditRole).toString();
         painter->setClipRect(r);
         painter->setFont(option.font);
         painter->setPen(colors::selectedText());
@@ -155,6 +155,13 @@ VoucherColumns& voucherColumns() {
 
 void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers) {
     voucherColumns() = {std::move(isVoucherColumn), widestNumbers};
+}
+
+void ShowFigures(DataGrid* grid) {
+    QueryModel* model = grid->queryModel();
+    model->setNumberFormat(QStringLiteral("0.00"));
+    for (const char* price : {"单价", "进货价格", "销售价格"})
+        model->setDisplayFormat(QString::fromUtf8(price), QStringLiteral("0.0000"));
 }
 
 int voucherColumnWidth(const QTableView* grid) {

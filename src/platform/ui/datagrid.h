@@ -26,7 +26,8 @@ QColor cellBackground(GridStyle style, int row, const QColor& ownColor);
 
 // Paints the cells of a DataGrid: the background by GridStyle, an orange line along
 // each cell's bottom and right edges, and a selected cell filled green with its plain
-// value (no display format) in red at 2,2 from its top-left corner.
+// text in red at 2,2 from its top-left corner (its display text, so that the current
+// row's figures read as the other rows' and fit their cells).
 class StripedGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -74,6 +75,12 @@ private:
 // The voucher-number columns, which LayoutGrid widens: which fields hold voucher
 // numbers and the widest numbers, handed in once by the system at start.
 void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers);
+
+// The figures of a report, journal or query grid as the operator reads them: every
+// floating-point cell with two decimals ("0.00"), the unit prices ([单价], [进货价格],
+// [销售价格]) with four ("0.0000"), kept across rebinding and re-opening.
+void ShowFigures(DataGrid* grid);
+
 // The width a column needs to show any voucher number whole in the grid's font.
 int voucherColumnWidth(const QTableView* grid);
 

@@ -27,6 +27,12 @@ QString formatted(const QVariant& v, const QString& format) {
     }
     return v.toString();
 }
+
+bool isFloat(const QVariant& v) { return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
+
+// A value's own text; a floating-point one with 15 significant digits, so a sum that
+// lies a binary digit beside its cents reads as its cents.
+QString plain(const QVariant& v) { return isFloat(v) ? QString::number(v.toDouble(), 'g', 15) : v.toString(); }
 }  // namespace
 
 QueryModel::QueryModel(db::Query* query, QObject* parent) : QAbstractTableModel(parent) { setQuery(query); }
@@ -73,6 +79,11 @@ void QueryModel::followQuery() {
     }
 }
 
+void QueryModel::setNumberFormat(const QString& format) {
+    numberFormat_ = format;
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
+
 void QueryModel::setDisplayFormat(const QString& field, const QString& format) {
     formats_.insert(normalized(field), format);
     if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
@@ -102,7 +113,7 @@ QVariant QueryModel::rawValue(int row, int column) const {
 QString QueryModel::plainText(int row, int column) const {
     const QVariant v = rawValue(row, column);
     if (v.isNull()) return {};
-    const QString text = v.toString();
+    const QString text = plain(v);
     const auto mask = masks_.constFind(fieldKey(column));
     return mask == masks_.cend() ? text : QString(text.size(), *mask);
 }
@@ -113,7 +124,8 @@ QString QueryModel::displayText(int row, int column) const {
     const QString key = fieldKey(column);
     if (masks_.contains(key)) return plainText(row, column);
     const auto format = formats_.constFind(key);
-    return format == formats_.cend() ? v.toString() : formatted(v, *format);
+    if (format != formats_.cend()) return formatted(v, *format);
+    return isFloat(v) && !numberFormat_.isEmpty() ? FormatFloat(numberFormat_, v.toDouble()) : plain(v);
 }
 
 int QueryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

@@ -22,6 +22,9 @@ public:
 
     // A display pattern for a field: "0.00", "0.0000" (numbers) or "yyyy-mm-dd" (dates).
     void setDisplayFormat(const QString& field, const QString& format);
+    // Every floating-point cell of a field without a display format of its own is shown
+    // in this pattern ("0.00"); empty (the default): as its plain text.
+    void setNumberFormat(const QString& format);
     // The field shows one mask character per character of its value (passwords).
     void setDisplayMask(const QString& field, QChar mask = QLatin1Char('*'));
     // The field's cells take this colour as their own (the grid colour of the column).
@@ -29,7 +32,9 @@ public:
 
     // The cell's text as the grid shows it: formatted (or masked); Null is empty.
     QString displayText(int row, int column) const;
-    // The cell's value as plain text without display format (still masked).
+    // The cell's value as plain text without display format (still masked); a
+    // floating-point value with 15 significant digits, as the operator reads a stored
+    // number (12.5 + 3.38 reads 15.88, not its last binary digits).
     QString plainText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +55,7 @@ private:
     int rows_ = 0;
     QStringList columns_;
     QHash<QString, QString> formats_;
+    QString numberFormat_;
     QHash<QString, QChar> masks_;
     QHash<QString, QColor> colors_;
 };

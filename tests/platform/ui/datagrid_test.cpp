@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using ui::GridStyle;
@@ -68,7 +70,7 @@ TEST_F(DataGridTest, DisplayFormatsAndMasksPerField) {
     model->setDisplayMask(QStringLiteral("货品名称"), QLatin1Char('*'));
     EXPECT_EQ(model->displayText(0, 3), QStringLiteral("12.50"));
     EXPECT_EQ(model->displayText(1, 3), QStringLiteral("3.00"));
-    EXPECT_EQ(model->plainText(0, 3), QStringLiteral("12.5"));  // what a selected cell shows
+    EXPECT_EQ(model->plainText(0, 3), QStringLiteral("12.5"));
     EXPECT_EQ(model->displayText(0, 4), QStringLiteral("2025-01-15"));
     EXPECT_EQ(model->displayText(0, 2), QStringLiteral("*"));
     EXPECT_EQ(model->plainText(0, 2), QStringLiteral("*"));  // masked when selected, too
@@ -117,6 +119,35 @@ TEST_F(DataGridTest, StripedRowsLinesAndAGreenCurrentCellWithRedText) {
         }
     EXPECT_GT(red, 0);
     EXPECT_EQ(other, 0);
+}
+
+// A figure held as a sum a binary digit beside its cents: the grid's number format
+// rounds it, its plain text reads 15 digits, and the current cell paints what the other
+// rows show, so it fits its cell.
+TEST_F(DataGridTest, TheCurrentCellShowsItsFigureAsTheOtherRowsDo) {
+    db::Query(QStringLiteral("update [样品] set [金额]=12.5+3.38 where [序号]=2")).execSQL();
+    query.close();
+    query.open();
+    ui::QueryModel* model = grid.queryModel();
+    model->setNumberFormat(QStringLiteral("0.00"));
+    EXPECT_EQ(model->displayText(1, 3), QStringLiteral("15.88"));
+    EXPECT_EQ(model->displayText(0, 3), QStringLiteral("12.50"));
+    EXPECT_EQ(model->displayText(1, 1), QStringLiteral("2")) << "whole numbers keep their text";
+    EXPECT_EQ(model->plainText(1, 3), QStringLiteral("15.88"));
+
+    grid.setColumnWidth(3, 300);
+    grid.setCurrentIndex(grid.model()->index(1, 3));
+    const QImage img = image();
+    const QRect current = cellRect(1, 3);
+    int left = current.right(), right = current.left();
+    for (int y = current.top(); y <= current.bottom(); ++y)
+        for (int x = current.left(); x <= current.right(); ++x)
+            if (img.pixelColor(x, y) == QColor(255, 50, 50)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LE(left, right) << "the current cell shows its text";
+    EXPECT_LE(right - left + 1, grid.fontMetrics().horizontalAdvance(QStringLiteral("15.88")));
 }
 
 TEST_F(DataGridTest, UnstripedCellsKeepTheirOwnColourButGetTheLines) {
