@@ -10,6 +10,7 @@
 #include "browse/xsddcxxgdyform.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
+#include "support/faultydisk.h"
 #include "ui/combo.h"
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
@@ -539,6 +540,75 @@ TEST_F(CorrectionTest, FailedAddOrModifyWritesNothingAndKeepsWhatWasTyped) {
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(dump("销售订单"), before);
+}
+
+// Each correction whose commit the disk only half confirmed is in the database, told as
+// done and shown as done: the add row is emptied (a second 增加 adds nothing), the
+// dialog closes, the void empties the header.
+TEST_F(CorrectionTest, ACorrectionTheDiskHalfConfirmedIsToldAndShownAsDone) {
+    struct Case {
+        const char* voucher;
+        std::function<void()> act;
+        QStringList stored;
+        std::function<void()> shownAsDone;
+    };
+    const Case cases[] = {
+        {"V1",
+         [&] {
+             fillAddRow("3", "1.125");
+             form()->BitBtn4Click();
+         },
+         {"1:P01:2:2.5:5", "2:P02:3:2.5:7.5", "3:X9:3:1.12:3.38"},
+         [&] {
+             EXPECT_EQ(form()->Edit12->text(), "");
+             EXPECT_EQ(lines().recordCount(), 3);
+             form()->BitBtn4Click();  // the emptied row is refused, nothing is added twice
+             EXPECT_EQ(messages->last().text, "数量不能为空！");
+         }},
+        {"V2",
+         [&] {
+             ASSERT_TRUE(lines().locate("序号", 1));
+             modify([](TdjxgForm* d) {
+                 d->Edit5->setText("7");
+                 d->BitBtn1->click();
+                 EXPECT_EQ(d->result(), QDialog::Accepted);
+             });
+         },
+         {"1:P01:7:2.5:17.5", "2:P02:3:2.5:7.5"},
+         [&] { EXPECT_EQ(form()->Edit8->text(), "10.00"); }},
+        {"V3",
+         [&] {
+             ASSERT_TRUE(lines().locate("序号", 1));
+             form()->Panel8Click();
+         },
+         {"1:P02:3:2.5:7.5"},
+         [&] { EXPECT_EQ(lines().recordCount(), 1); }},
+        {"V4", [&] { form()->Panel9Click(); }, {},
+         [&] {
+             EXPECT_EQ(form()->Edit3->text(), "");
+             EXPECT_FALSE(list().locate("凭证号", "V4"));
+         }},
+    };
+    for (const Case& c : cases) insertDocument(4, c.voucher, QDate(2025, 1, 10), customer({{"仓库", "一号库"}}));
+    testing_support::FaultyDisk disk;
+    open(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voucher);
+        ASSERT_TRUE(list().locate("凭证号", c.voucher));
+        form()->LoadDocument();
+        ASSERT_EQ(form()->Edit3->text(), c.voucher);
+        const int struck = disk.struck();
+        disk.arm(testing_support::FaultyDisk::Fault::FolderSyncAfterJournalDeletion);
+        messages->clear();
+        c.act();
+        EXPECT_EQ(disk.struck(), struck + 1);
+        ASSERT_FALSE(messages->empty());
+        EXPECT_TRUE(messages->last().text.startsWith("数据已经保存，但磁盘报告了错误：")) << messages->texts().join("|").toStdString();
+        EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
+        EXPECT_EQ(stored("货品入库单", c.voucher), c.stored);
+        c.shownAsDone();
+        EXPECT_EQ(stored("货品入库单", c.voucher), c.stored);
+    }
 }
 
 TEST_F(CorrectionTest, VoidKeepsTheFilterAndSortsByVoucher) {

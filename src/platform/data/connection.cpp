@@ -93,6 +93,14 @@ void Connection::open(const QString& path, const QString& password) {
     handle_ = handle;
     path_ = path;
     depth_ = 0;
+    // Counts the commits that start, so a failure can be told apart as one of a commit.
+    sqlite3_commit_hook(
+        handle,
+        [](void* self) {
+            ++static_cast<Connection*>(self)->commitsBegun_;
+            return 0;
+        },
+        this);
     installFunctions();
 }
 
@@ -206,8 +214,33 @@ void Connection::begin() {
 
 void Connection::commit() {
     if (depth_ == 0) return;
-    exec(QStringLiteral("release level%1").arg(depth_));
+    const quint64 commits = commitsBegun_;
+    try {
+        exec(QStringLiteral("release level%1").arg(depth_));
+    } catch (const Error&) {
+        if (depth_ != 1 || !storedDespiteFailure(commits)) throw;
+    }
     --depth_;
+}
+
+namespace {
+StoredWithDiskErrorNotice& storedWithDiskErrorNotice() {
+    static StoredWithDiskErrorNotice notice;
+    return notice;
+}
+}  // namespace
+
+void setStoredWithDiskErrorNotice(StoredWithDiskErrorNotice notice) { storedWithDiskErrorNotice() = std::move(notice); }
+
+bool Connection::storedDespiteFailure(quint64 commitsBefore) {
+    if (!handle_ || commitsBegun_ == commitsBefore) return false;
+    // In rollback-journal mode the journal's deletion is the commit point; with
+    // synchronous=extra the folder is synced after it, and only that sync reports this.
+    if (sqlite3_extended_errcode(handle_) != SQLITE_IOERR_DIR_FSYNC) return false;
+    if (!sqlite3_get_autocommit(handle_)) return false;  // the transaction is still open
+    if (os::fileExists(path_ + QStringLiteral("-journal"))) return false;
+    if (const StoredWithDiskErrorNotice& notice = storedWithDiskErrorNotice()) notice(lastError());
+    return true;
 }
 
 void Connection::rollback() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace db {
@@ -25,5 +26,13 @@ private:
 // disk full, I/O error, read-only file, damaged file) in Chinese, SQLite's own text
 // after it; other failures keep SQLite's text alone.
 QString operatorErrorText(int sqliteCode, const QString& sqliteText);
+
+// A change the disk only half confirmed: its commit passed the commit point (the
+// journal was deleted) and only the sync of the folder after it failed. The change is in
+// the database, so the data layer takes the commit as done and has the operator told,
+// through this notice, that it was stored and that the disk reported an error. The
+// windows' layer installs the notice; the cause is the operator's text of the failure.
+using StoredWithDiskErrorNotice = std::function<void(const QString& cause)>;
+void setStoredWithDiskErrorNotice(StoredWithDiskErrorNotice notice);
 
 }  // namespace db
