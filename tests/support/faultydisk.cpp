@@ -29,11 +29,12 @@ bool isJournal(const char* name) {
     return n >= sizeof kSuffix - 1 && std::strcmp(name + n - (sizeof kSuffix - 1), kSuffix) == 0;
 }
 
-// A file of the real VFS, with the journal's sync open to a fault.
+// A file of the real VFS, with the journal's sync and the database's reads open to faults.
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
     bool journal;
+    bool database;
 };
 sqlite3_file* inner(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
@@ -42,7 +43,10 @@ int fileClose(sqlite3_file* f) {
     sqlite3_free(inner(f));
     return rc;
 }
-int fileRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); }
+int fileRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+    if (reinterpret_cast<File*>(f)->database && strike(FaultyDisk::Fault::Read)) return SQLITE_IOERR_READ;
+    return inner(f)->pMethods->xRead(inner(f), b, n, o);
+}
 int fileWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     return inner(f)->pMethods->xWrite(inner(f), b, n, o);
 }
@@ -95,11 +99,13 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out
         return rc;
     }
     file->journal = isJournal(name);
+    file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     file->base.pMethods = &kFileMethods;
     return rc;
 }
 
 int vfsDelete(sqlite3_vfs*, const char* name, int syncFolder) {
+    if (armed == FaultyDisk::Fault::ReadAfterJournalDeletion && isJournal(name)) armed = FaultyDisk::Fault::Read;
     if (syncFolder && isJournal(name) && strike(FaultyDisk::Fault::FolderSyncAfterJournalDeletion)) {
         // Deleted, as the real disk does; then the folder's sync fails.
         const int rc = real->xDelete(real, name, 0);
@@ -138,6 +144,7 @@ FaultyDisk::FaultyDisk() {
     armed.reset();
     struckCount = 0;
     sqlite3_vfs_register(&faulty, 1);
+    db::mainADOC().ensureOpen();  // opening reads the file: done before any fault is armed
 }
 
 FaultyDisk::~FaultyDisk() {

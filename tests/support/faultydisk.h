@@ -3,9 +3,9 @@
 namespace testing_support {
 
 // A disk that fails chosen steps of a commit: a VFS over the system's default one,
-// registered as the default while alive. mainADOC is closed on both ends, so that it
-// opens through this disk and afterwards through the real one again. Each armed fault
-// fails its step once, then the disk works again.
+// registered as the default while alive. mainADOC is opened again through it, and
+// closed at the end, so that it opens through the real disk again (temporary triggers go
+// with each connection). Each armed fault fails its step once, then the disk works again.
 class FaultyDisk {
 public:
     enum class Fault {
@@ -15,6 +15,11 @@ public:
         // The sync of the journal before the database is written: the commit fails and
         // is rolled back, nothing is stored.
         JournalSync,
+        // The next read of the database file.
+        Read,
+        // The first read of the database file after the journal's next deletion: what
+        // was committed (or rolled back) stands, the read that follows fails.
+        ReadAfterJournalDeletion,
     };
 
     FaultyDisk();
