@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -30,7 +31,28 @@ QString inUseMessage(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// "UNIQUE constraint failed: 工作人员.职员姓名" names the fields whose value a row
+// repeats; empty when the text names no table field (an expression index, say).
+QString repeatedFields(int sqliteCode, const QString& sqliteText) {
+    if (sqliteCode != SQLITE_CONSTRAINT_UNIQUE && sqliteCode != SQLITE_CONSTRAINT_PRIMARYKEY) return {};
+    static const QString kPrefix = QStringLiteral("UNIQUE constraint failed: ");
+    if (!sqliteText.startsWith(kPrefix)) return {};
+    QStringList fields;
+    for (const QString& column : sqliteText.mid(kPrefix.size()).split(QStringLiteral(", "))) {
+        const qsizetype dot = column.indexOf(QLatin1Char('.'));
+        if (dot <= 0 || dot == column.size() - 1) return {};
+        fields << column.mid(dot + 1);
+    }
+    return fields.join(QStringLiteral("、"));
+}
+
+}  // namespace
+
 QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
+    if (const QString fields = repeatedFields(sqliteCode, sqliteText); !fields.isEmpty())
+        return QStringLiteral("该%1已存在，不能重复。").arg(fields);
     // What the operator is told for the failures an operator can act on; others keep
     // SQLite's own text.
     struct Cause {

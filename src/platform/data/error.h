@@ -24,7 +24,8 @@ private:
 
 // The operator's text for a failure SQLite reports: the common causes (busy or locked,
 // disk full, I/O error, read-only file, damaged file) in Chinese, SQLite's own text
-// after it; other failures keep SQLite's text alone.
+// after it; a value that a unique field already holds by the field's name; other
+// failures keep SQLite's text alone.
 QString operatorErrorText(int sqliteCode, const QString& sqliteText);
 
 // A change the disk only half confirmed: its commit passed the commit point (the

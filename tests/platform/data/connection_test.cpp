@@ -250,7 +250,11 @@ TEST(OperatorErrorText, CommonCausesInChineseWithSqlitesTextAfter) {
          "数据库文件是只读的，数据无法写入。（attempt to write a readonly database）"},
         {SQLITE_CORRUPT, "database disk image is malformed", "数据库文件已损坏。（database disk image is malformed）"},
         {SQLITE_ERROR, "no such table: x", "no such table: x"},
-        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: t.a", "UNIQUE constraint failed: t.a"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: 工作人员.职员姓名", "该职员姓名已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: t.商品类型, t.商品名称", "该商品类型、商品名称已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, "UNIQUE constraint failed: t.编号", "该编号已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: index 'x'", "UNIQUE constraint failed: index 'x'"},
+        {SQLITE_CONSTRAINT_NOTNULL, "NOT NULL constraint failed: t.a", "NOT NULL constraint failed: t.a"},
     };
     for (const Case& c : cases) EXPECT_EQ(db::operatorErrorText(c.code, c.text), QString(c.expected)) << c.text;
 }
