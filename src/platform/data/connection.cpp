@@ -29,10 +29,6 @@ QString inUseMessage(const QString& path) {
     return QStringLiteral("数据库正被其它程序使用，请稍后再试：%1").arg(path);
 }
 
-}  // namespace
-
-namespace {
-
 // "UNIQUE constraint failed: 工作人员.职员姓名" names the fields whose value a row
 // repeats; empty when the text names no table field (an expression index, say).
 QString repeatedFields(int sqliteCode, const QString& sqliteText) {
@@ -46,6 +42,11 @@ QString repeatedFields(int sqliteCode, const QString& sqliteText) {
         fields << column.mid(dot + 1);
     }
     return fields.join(QStringLiteral("、"));
+}
+
+StoredWithDiskErrorNotice& storedWithDiskErrorNotice() {
+    static StoredWithDiskErrorNotice notice;
+    return notice;
 }
 
 }  // namespace
@@ -244,13 +245,6 @@ void Connection::commit() {
     }
     --depth_;
 }
-
-namespace {
-StoredWithDiskErrorNotice& storedWithDiskErrorNotice() {
-    static StoredWithDiskErrorNotice notice;
-    return notice;
-}
-}  // namespace
 
 void setStoredWithDiskErrorNotice(StoredWithDiskErrorNotice notice) { storedWithDiskErrorNotice() = std::move(notice); }
 
