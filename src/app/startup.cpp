@@ -45,6 +45,7 @@ int run(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);  // the login window's close ends the program
     ui::applyApplicationFonts(application);
     installQtTranslations(application);
+    db::setStoredWithDiskErrorNotice(ui::ShowStoredWithDiskError);
 
     splashForm = new TsplashForm();
     splashForm->show();

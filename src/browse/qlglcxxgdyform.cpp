@@ -1,5 +1,6 @@
 #include "browse/qlglcxxgdyform.h"
 
+#include "browse/documentread.h"
 #include "common/format.h"
 #include "masterfiles/dropdowncombo.h"
 #include "os/clock.h"
@@ -8,6 +9,7 @@
 #include "ui/combo.h"
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
+#include "ui/messagebox.h"
 #include "ui/panel.h"
 
 #include <QLabel>
@@ -129,7 +131,14 @@ TqlglcxxgdyForm::TqlglcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     Label15 = accountLabel(340);
     Edit6 = readOnlyField(Panel4, QRect(402, 177, 140, 22), palette().color(QPalette::Base), ui::colors::red());
 
-    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
+    // The document shown is the one the list highlights, however the operator got there.
+    connect(DBGrid1, &ui::DataGrid::rowChosen, this, [this] {
+        try {
+            DBGrid1CellClick();
+        } catch (const db::Error& e) {
+            ui::ShowError(e.message());
+        }
+    });
     connect(ComboBox1, &DropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
     connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });
     connect(DateEdit1, &ui::DateEdit::changed, this, [this] { DateEdit1Change(); });
@@ -189,6 +198,14 @@ void TqlglcxxgdyForm::PrepareForKind(int kind) {
 }
 
 void TqlglcxxgdyForm::LoadDocument(const MoneyBrowseKind& kind) {
+    browse::ReadDocumentOrEmpty([&] { readDocument(kind); },
+                                [&] {
+                                    emptyHeader();
+                                    lineList(kind.id).close();
+                                });
+}
+
+void TqlglcxxgdyForm::readDocument(const MoneyBrowseKind& kind) {
     db::Query& list = periodList(kind.id);
     Edit2->setText(list.fieldByName(QStringLiteral("单据编号")).asString());
     Edit3->setText(list.fieldByName(kind.partnerColumn()).asString());

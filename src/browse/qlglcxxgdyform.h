@@ -76,8 +76,10 @@ public:
 
 private:
     struct KindLists;
-    // The document of the current row of the kind's period list.
+    // The document of the current row of the kind's period list; a failed read empties
+    // the header and the lines together.
     void LoadDocument(const MoneyBrowseKind& kind);
+    void readDocument(const MoneyBrowseKind& kind);
     void emptyHeader();
     static db::Filter partnerFilter(const MoneyBrowseKind& kind, const QString& value);
 

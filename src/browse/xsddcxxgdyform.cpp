@@ -1,5 +1,6 @@
 #include "browse/xsddcxxgdyform.h"
 
+#include "browse/documentread.h"
 #include "browse/tdjxgform.h"
 #include "common/format.h"
 #include "common/rounding.h"
@@ -232,7 +233,8 @@ TxsddcxxgdyForm::TxsddcxxgdyForm(QWidget* parent) : ui::Form(parent) {
     FDocKind = 0;
     FNextLineNo = 0;
 
-    connect(DBGrid1, &QTableView::clicked, this, guarded([this] { DBGrid1CellClick(); }));
+    // The document shown is the one the list highlights, however the operator got there.
+    connect(DBGrid1, &ui::DataGrid::rowChosen, this, guarded([this] { DBGrid1CellClick(); }));
     connect(DateEdit1, &ui::DateEdit::changed, this, guarded([this] { if (!preparing_) DateEdit1Change(); }));
     connect(DateEdit2, &ui::DateEdit::changed, this, guarded([this] { if (!preparing_) DateEdit2Change(); }));
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { if (!preparing_) ApplyListFilter(); }));
@@ -374,6 +376,22 @@ void TxsddcxxgdyForm::OpenKind(const browse::GoodsBrowseButton& button, bool sho
 }
 
 void TxsddcxxgdyForm::LoadDocument() {
+    browse::ReadDocumentOrEmpty([this] { readDocument(); }, [this] { emptyDocument(); });
+}
+
+void TxsddcxxgdyForm::ReloadLines() {
+    browse::ReadDocumentOrEmpty([this] { readLines(); }, [this] { emptyDocument(); });
+}
+
+void TxsddcxxgdyForm::emptyDocument() {
+    clearHeader();
+    const GoodsBrowseKind* k = kind();
+    if (!k) return;
+    for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field).clear();
+    lineList(k->kind).close();
+}
+
+void TxsddcxxgdyForm::readDocument() {
     const GoodsBrowseKind* k = kind();
     if (!k) return;
     db::Query& list = periodList(k->kind);
@@ -397,13 +415,12 @@ void TxsddcxxgdyForm::LoadDocument() {
     } else {
         // No row carries the voucher any more (its lines were all deleted): nothing of an
         // earlier document may stay in the header, or a line added now would mix the two.
-        clearHeader();
-        for (const GoodsBrowseKind::HiddenValue& h : k->hidden) hiddenField(h.field).clear();
+        emptyDocument();
     }
-    ReloadLines();
+    readLines();
 }
 
-void TxsddcxxgdyForm::ReloadLines() {
+void TxsddcxxgdyForm::readLines() {
     const GoodsBrowseKind* k = kind();
     if (!k) return;
     db::Query& lines = lineList(k->kind);
@@ -716,7 +733,12 @@ void TxsddcxxgdyForm::Panel9Click() {
         ReloadLines();
         return;
     }
+    // Voided: nothing of the document stays shown, whether or not the list reads again.
     lineList(k->kind).close();
-    reopenPeriodList(*k);
     clearHeader();
+    try {
+        reopenPeriodList(*k);
+    } catch (const db::Error& e) {
+        ui::ShowError(QStringLiteral("该单据已作废，但单据列表没有重新读出：") + e.message());
+    }
 }

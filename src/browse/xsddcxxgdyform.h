@@ -63,6 +63,7 @@ public:
     void Panel9Click();        // 此单作废: every row of the loaded document
 
     // The loaded document's lines read again and laid out, and the totals recomputed.
+    // A failed read (of LoadDocument too) empties the header and the lines together.
     void ReloadLines();
 
     // The kind's data sets.
@@ -99,6 +100,10 @@ private:
     QString& hiddenField(browse::Hidden field);
     QString printValue(browse::PrintSource source, bool trimmed) const;
     void clearHeader();
+    // The header, the hidden fields and the lines emptied: no document is shown.
+    void emptyDocument();
+    void readDocument();
+    void readLines();
     void clearAddRow();
     // The period list read again for the date fields, the filter fields in force,
     // sorted by voucher number.

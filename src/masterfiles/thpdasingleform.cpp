@@ -55,6 +55,7 @@ ThpdasingleForm::ThpdasingleForm(QWidget* parent) : ui::Form(parent) {
     BitBtn4->setGeometry(124, 268, 90, 30);
     Panel2->hide();
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
+    setCancelButton(BitBtn4);  // Escape closes the open type chooser
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });

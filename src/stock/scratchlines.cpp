@@ -26,9 +26,15 @@ bool DeleteScratchLine(db::Query& lines, LineNumbering numbering) {
         transaction.commit();
     } catch (const db::Error& e) {
         // Rolled back: the data set's rows no longer match the table, so read it again.
+        // That read may fail too; then the lines stay closed and the operator hears both.
+        QString told = QStringLiteral("该行没有删除：") + e.message();
         lines.close();
-        lines.open();
-        ui::ShowError(QStringLiteral("该行没有删除：") + e.message());
+        try {
+            lines.open();
+        } catch (const db::Error& again) {
+            told += QStringLiteral("\n单据的各行也没有重新读出：") + again.message();
+        }
+        ui::ShowError(told);
         return false;
     }
     return true;

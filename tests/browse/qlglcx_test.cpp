@@ -11,6 +11,7 @@
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/userinfoform.h"
+#include "support/faultydisk.h"
 #include "trade/moneyreportform.h"
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,36 @@ TEST_P(MoneyBrowseKindTest, ADocumentWithoutRowsShowsNothingOfTheOneBefore) {
         f()->DBGrid1CellClick();
         EXPECT_EQ(header(), QStringList({"", "", "", "", "", ""}));
         EXPECT_EQ(lines().recordCount(), 0);
+    });
+}
+
+// The document shown is the one the list highlights, also when the keys moved there; a
+// document whose reading fails is not shown at all, header and lines alike.
+TEST_F(MoneyBrowseTest, TheHighlightedDocumentIsShownWholeOrNotAtAll) {
+    const KindCase& c = kKinds[0];
+    addLine(c, "B-1", "2025-01-02", "华东公司", 1, 3, "王五", "工行", 7);
+    addLine(c, "B-2", "2025-01-05", "华西公司", 1, 5, "李四", "建行", 8);
+    addLine(c, "B-2", "2025-01-05", "华西公司", 2, 6, "李四", "建行", 8);
+    addLine(c, "B-3", "2025-01-06", "华南公司", 1, 4, "赵一", "建行", 9);
+    open(c.kind, [&] {
+        f()->DateEdit1->setText("2025-01-02");  // sorted: B-1, B-2, B-3
+        ASSERT_EQ(f()->Edit2->text(), "B-1");
+        QTest::keyClick(f()->DBGrid1, Qt::Key_Down);
+        EXPECT_EQ(header(), QStringList({"2025-01-05", "B-2", "华西公司", "李四", "建行", "8.00"}));
+        EXPECT_EQ(lines().recordCount(), 2);
+
+        messages->clear();
+        {
+            testing_support::FaultyDisk disk;
+            disk.arm(testing_support::FaultyDisk::Fault::Read);
+            QTest::keyClick(f()->DBGrid1, Qt::Key_Down);
+            EXPECT_EQ(disk.struck(), 1);
+        }
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_TRUE(messages->last().text.startsWith("单据没有读出：")) << messages->last().text.toStdString();
+        EXPECT_EQ(header(), QStringList({"", "", "", "", "", ""}));
+        EXPECT_FALSE(lines().isOpen()) << "no lines of B-2 under an empty header";
+        EXPECT_EQ(f()->DBGrid2->model()->rowCount(), 0);
     });
 }
 

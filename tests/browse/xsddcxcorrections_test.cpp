@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "data/query.h"
 #include "masterfiles/dropdowncombo.h"
+#include "support/faultydisk.h"
 #include "ui/combo.h"
 #include "ui/datagrid.h"
 #include "ui/dateedit.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -599,6 +601,175 @@ TEST_F(CorrectionTest, FailedAddOrModifyWritesNothingAndKeepsWhatWasTyped) {
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(dump("销售订单"), before);
+}
+
+// Each correction whose commit the disk only half confirmed is in the database, told as
+// done and shown as done: the add row is emptied (a second 增加 adds nothing), the
+// dialog closes, the void empties the header.
+TEST_F(CorrectionTest, ACorrectionTheDiskHalfConfirmedIsToldAndShownAsDone) {
+    struct Case {
+        const char* voucher;
+        std::function<void()> act;
+        QStringList stored;
+        std::function<void()> shownAsDone;
+    };
+    const Case cases[] = {
+        {"V1",
+         [&] {
+             fillAddRow("3", "1.125");
+             form()->BitBtn4Click();
+         },
+         {"1:P01:2:2.5:5", "2:P02:3:2.5:7.5", "3:X9:3:1.12:3.38"},
+         [&] {
+             EXPECT_EQ(form()->Edit12->text(), "");
+             EXPECT_EQ(lines().recordCount(), 3);
+             form()->BitBtn4Click();  // the emptied row is refused, nothing is added twice
+             EXPECT_EQ(messages->last().text, "数量不能为空！");
+         }},
+        {"V2",
+         [&] {
+             ASSERT_TRUE(lines().locate("序号", 1));
+             modify([](TdjxgForm* d) {
+                 d->Edit5->setText("7");
+                 d->BitBtn1->click();
+                 EXPECT_EQ(d->result(), QDialog::Accepted);
+             });
+         },
+         {"1:P01:7:2.5:17.5", "2:P02:3:2.5:7.5"},
+         [&] { EXPECT_EQ(form()->Edit8->text(), "10.00"); }},
+        {"V3",
+         [&] {
+             ASSERT_TRUE(lines().locate("序号", 1));
+             form()->Panel8Click();
+         },
+         {"1:P02:3:2.5:7.5"},
+         [&] { EXPECT_EQ(lines().recordCount(), 1); }},
+        {"V4", [&] { form()->Panel9Click(); }, {},
+         [&] {
+             EXPECT_EQ(form()->Edit3->text(), "");
+             EXPECT_FALSE(list().locate("凭证号", "V4"));
+         }},
+    };
+    for (const Case& c : cases) insertDocument(4, c.voucher, QDate(2025, 1, 10), customer({{"仓库", "一号库"}}));
+    testing_support::FaultyDisk disk;
+    open(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voucher);
+        ASSERT_TRUE(list().locate("凭证号", c.voucher));
+        form()->LoadDocument();
+        ASSERT_EQ(form()->Edit3->text(), c.voucher);
+        const int struck = disk.struck();
+        disk.arm(testing_support::FaultyDisk::Fault::FolderSyncAfterJournalDeletion);
+        messages->clear();
+        c.act();
+        EXPECT_EQ(disk.struck(), struck + 1);
+        ASSERT_FALSE(messages->empty());
+        EXPECT_TRUE(messages->last().text.startsWith("数据已经保存，但磁盘报告了错误：")) << messages->texts().join("|").toStdString();
+        EXPECT_EQ(messages->last().kind, ui::MessageKind::Notice);
+        EXPECT_EQ(stored("货品入库单", c.voucher), c.stored);
+        c.shownAsDone();
+        EXPECT_EQ(stored("货品入库单", c.voucher), c.stored);
+    }
+}
+
+// The document loaded is the one the header list highlights, whether the operator moved
+// there with the keys or the mouse, so a correction acts on the document in sight.
+TEST_F(CorrectionTest, TheHighlightedDocumentIsTheOneActedOn) {
+    for (const char* v : {"V1", "V2", "V3"}) insertDocument(4, v, QDate(2025, 1, 10), customer({{"仓库", "一号库"}}));
+    open(7);
+    form()->DateEdit1->setText("2025-01-02");  // sorted: V1, V2, V3
+    form()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
+    ASSERT_EQ(form()->Edit3->text(), "V1");
+    form()->DBGrid1->setFocus();
+    QTest::keyClick(form()->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(form()->Edit3->text(), "V2");
+    EXPECT_EQ(lines().recordCount(), 2);
+
+    form()->Panel9Click();
+    EXPECT_EQ(messages->texts(), QStringList({"您确定该单据作废吗？"}));
+    EXPECT_EQ(rowsOf("货品入库单", "V2"), 0) << "the highlighted document is voided";
+    EXPECT_EQ(rowsOf("货品入库单", "V1"), 2);
+    EXPECT_EQ(rowsOf("货品入库单", "V3"), 2);
+
+    // By the mouse: another row, then the row already highlighted, which is read again.
+    const auto clickRow = [&](const char* voucher) {
+        ASSERT_TRUE(list().locate("凭证号", voucher));
+        const QRect cell = form()->DBGrid1->visualRect(form()->DBGrid1->model()->index(list().currentRow(), 0));
+        QTest::mouseClick(form()->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    list().first();
+    clickRow("V3");
+    EXPECT_EQ(form()->Edit3->text(), "V3");
+    db::Query("delete from [货品入库单] where [凭证号]='V3' and [序号]=2").execSQL();
+    clickRow("V3");
+    EXPECT_EQ(lines().recordCount(), 1);
+    QTest::keyClick(form()->DBGrid1, Qt::Key_Up);
+    EXPECT_EQ(form()->Edit3->text(), "V1");
+    form()->hide();
+}
+
+// A document whose reading fails half way is not shown at all: no correction can act
+// on the new voucher over the old document's lines.
+TEST_F(CorrectionTest, AFailedLoadEmptiesTheHeaderAndTheLinesTogether) {
+    insertDocument(4, "V1", QDate(2025, 1, 10), customer({{"仓库", "一号库"}, {"经手人", "钱二"}}));
+    insertDocument(4, "V2", QDate(2025, 1, 11), customer({{"仓库", "二号库"}}));
+    open(7);
+    form()->DateEdit1->setText("2025-01-02");  // sorted: V1, V2
+    ASSERT_EQ(form()->Edit3->text(), "V1");
+    {
+        testing_support::FaultyDisk disk;
+        disk.arm(testing_support::FaultyDisk::Fault::Read);
+        ASSERT_TRUE(list().locate("凭证号", "V2"));
+        emit form()->DBGrid1->clicked(form()->DBGrid1->model()->index(1, 0));  // V2 is not read
+        EXPECT_EQ(disk.struck(), 1);
+    }
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->last().text.startsWith("单据没有读出：读写数据库文件时发生磁盘错误。"))
+        << messages->last().text.toStdString();
+    for (QLineEdit* e : {form()->Edit14, form()->Edit3, form()->Edit4, form()->Edit5, form()->Edit6})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(form()->FHandler, "") << "nothing of V1 stays either";
+    EXPECT_FALSE(lines().isOpen());
+    EXPECT_EQ(form()->DBGrid2->model()->rowCount(), 0);
+
+    messages->clear();
+    form()->Panel8Click();
+    form()->Panel9Click();
+    EXPECT_TRUE(messages->empty()) << "no line to delete, no document to void";
+    fillAddRow("1", "1");
+    form()->BitBtn4Click();
+    EXPECT_EQ(messages->last().text, "日期不能为空！");
+    EXPECT_EQ(rowsOf("货品入库单", "V1"), 2);
+    EXPECT_EQ(rowsOf("货品入库单", "V2"), 2);
+
+    form()->DBGrid1CellClick();  // read again on a sound disk
+    EXPECT_EQ(form()->Edit3->text(), "V2");
+    EXPECT_EQ(lines().recordCount(), 2);
+}
+
+// A void that was committed stays told as done when the header list cannot be read
+// again, and nothing of the voided document stays to add a line under its number.
+TEST_F(CorrectionTest, AVoidWhoseListIsNotReadAgainIsToldAsDoneAndLeavesNothingShown) {
+    insertDocument(4, "V1", QDate(2025, 1, 10), customer({{"仓库", "一号库"}}));
+    open(7);
+    ASSERT_EQ(form()->Edit3->text(), "V1");
+    {
+        testing_support::FaultyDisk disk;
+        disk.arm(testing_support::FaultyDisk::Fault::ReadAfterJournalDeletion);
+        EXPECT_NO_THROW(form()->Panel9Click());
+        EXPECT_EQ(disk.struck(), 1);
+    }
+    EXPECT_EQ(rowsOf("货品入库单", "V1"), 0);
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_TRUE(messages->last().text.startsWith("该单据已作废，但单据列表没有重新读出：")) << messages->last().text.toStdString();
+    for (QLineEdit* e : {form()->Edit14, form()->Edit3, form()->Edit4, form()->Edit5, form()->Edit6})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_FALSE(lines().isOpen());
+    fillAddRow("1", "1");
+    form()->BitBtn4Click();
+    EXPECT_EQ(messages->last().text, "日期不能为空！");
+    EXPECT_EQ(rowsOf("货品入库单", "V1"), 0) << "no line under the voided number";
 }
 
 TEST_F(CorrectionTest, VoidKeepsTheFilterAndSortsByVoucher) {

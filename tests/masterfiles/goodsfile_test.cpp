@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -100,6 +101,22 @@ TEST_F(GoodsFileTest, AddKeepsTheDialogOpenWithTheTypeAndRefusesADuplicateCode) 
     EXPECT_EQ(count("货品档案"), 1);
     hpdasingleForm->BitBtn1Click();
     EXPECT_EQ(count("货品档案"), 2);
+}
+
+// Escape is the type chooser's 关闭: it closes the chooser and leaves the dialog open.
+TEST_F(GoodsFileTest, EscapeClosesTheTypeChooser) {
+    hpdaForm->Prepare(kGoodsMaintenance);
+    hpdasingleForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hpdasingleForm));
+    hpdasingleForm->SpeedButton1Click();
+    ASSERT_TRUE(hpdasingleForm->Panel2->isVisible());
+    hpdasingleForm->TreeView1->setFocus();
+    QTest::keyClick(hpdasingleForm->TreeView1, Qt::Key_Escape);
+    EXPECT_FALSE(hpdasingleForm->Panel2->isVisible());
+    EXPECT_TRUE(hpdasingleForm->isVisible());
+    QTest::keyClick(hpdasingleForm->Edit3, Qt::Key_Escape);
+    EXPECT_TRUE(hpdasingleForm->isVisible()) << "with the chooser closed Escape has no button to click";
+    hpdasingleForm->hide();
 }
 
 TEST_F(GoodsFileTest, RefusalsAndAPriceThatIsNoNumberWriteNothing) {

@@ -242,6 +242,17 @@ TEST_F(StaffTest, ARenameThatFailsKeepsTheRightsUnderTheOldName) {
     EXPECT_EQ(rightsOf("李四"), 0);
 }
 
+TEST_F(StaffTest, ARenameToAnotherMembersNameSaysSoInChineseAndChangesNothing) {
+    add({"张三", "1", "", "", "", "abc"});
+    add({"王五", "2", "", "", "", "abc"});
+    const int rights = count("操作权限集合表");
+    modify("张三", {{0, "王五"}});
+    EXPECT_EQ(messages->texts(), QStringList({"该职员姓名已存在，不能重复。"}));
+    EXPECT_EQ(scalar("select count(*) from [工作人员] where [职员姓名]='张三'").toInt(), 1);
+    EXPECT_EQ(rightsOf("张三"), rights);
+    EXPECT_EQ(rightsOf("王五"), rights);
+}
+
 TEST_F(StaffTest, OnlyTheSuperuserChangesTheSuperusersPassword) {
     const QVariant original = storedPassword(kSuperuser);
     LoginForm->FOperatorName = "张三";

@@ -19,6 +19,7 @@
 #include "stock/thprkform.h"
 #include "stock/thptkform.h"
 #include "stock/txsddsingleform.h"
+#include "support/faultydisk.h"
 #include "support/ledgerinvariants.h"
 #include "ui/dateedit.h"
 #include "ui/togglepanel.h"
@@ -296,7 +297,28 @@ TEST_F(DocumentsTest, TheStocktakeDeletesALineAndNumbersTheOthersAgainAsOneChang
         EXPECT_EQ(stored(), "1螺栓1.0,2螺栓3.0,3螺母4.0");
         EXPECT_EQ(shown(), stored()) << "the window shows the lines as stored";
         EXPECT_EQ(ckpdForm->textOf("Edit4"), "8.00") << "and their total";
-        db::Query("drop trigger fail_renumber").execSQL();
+
+        // The read that shows them again fails too: both failures are told, nothing escapes.
+        {
+            testing_support::FaultyDisk disk;  // a new connection: the trigger is made again
+            db::Query("create temp trigger fail_renumber before update on [临时销售订单] when old.[数量]=4 "
+                      "begin select raise(abort, 'disk full'); end")
+                .execSQL();
+            disk.arm(testing_support::FaultyDisk::Fault::ReadAfterJournalDeletion);
+            ckpdForm->linesQuery().setCurrentRow(0);
+            messages->clear();
+            messages->answer(true);
+            EXPECT_NO_THROW(ckpdForm->DeleteLine());
+            EXPECT_EQ(disk.struck(), 1);
+            ASSERT_EQ(messages->texts().size(), 2);
+            const QStringList told = messages->texts().last().split('\n');
+            ASSERT_EQ(told.size(), 2) << messages->texts().last().toStdString();
+            EXPECT_TRUE(told[0].startsWith("该行没有删除：disk full")) << told[0].toStdString();
+            EXPECT_TRUE(told[1].startsWith("单据的各行也没有重新读出：")) << told[1].toStdString();
+            EXPECT_EQ(stored(), "1螺栓1.0,2螺栓3.0,3螺母4.0");
+            EXPECT_EQ(shown(), stored()) << "read again once the disk reads";
+            db::Query("drop trigger fail_renumber").execSQL();
+        }
 
         // The next line added takes the number after the last, and the save stores 1..n.
         addLines(ckpdForm, {{"P02", "5"}});

@@ -7,6 +7,7 @@
 #include "stock/thprkform.h"
 #include "stock/thprkreportform.h"
 #include "stock/txsddsingleform.h"
+#include "support/faultydisk.h"
 #include "support/ledgerinvariants.h"
 #include "ui/dateedit.h"
 #include "masterfiles/dropdowncombo.h"
@@ -260,6 +261,63 @@ TEST_F(ReceiptTest, AFailureInTheMiddleOfTheSaveWritesNothingAndKeepsTheLines) {
     });
     EXPECT_EQ(count("货品入库单"), 2);
     EXPECT_EQ(scalar("select [最终库存] from [最终库存] where [商品名称]='螺栓'").toDouble(), 8.0);
+    EXPECT_LEDGER_CONSISTENT();
+}
+
+// The disk fails one step of the save's commit: after the commit point the receipt is
+// saved and said to be, and the window closes; before it nothing is stored, the window
+// says so and keeps the lines for a second try.
+TEST_F(ReceiptTest, ASaveIsToldAsWhatTheDiskMadeOfIt) {
+    using Fault = testing_support::FaultyDisk::Fault;
+    struct Case {
+        Fault fault;
+        const char* voucher;
+        bool saved;
+    };
+    const Case cases[] = {
+        {Fault::FolderSyncAfterJournalDeletion, "RK250115-00001", true},
+        {Fault::JournalSync, "RK250115-00002", false},
+    };
+    loginSuperuser();
+    testing_support::FaultyDisk disk;
+    double stock = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voucher);
+        const int struck = disk.struck();
+        openReceipt([&] {
+            fillHeader();
+            addLines({{"P01", "3", ""}, {"P02", "2", ""}});
+            ASSERT_EQ(hprkForm->Edit1->text(), c.voucher);
+            disk.arm(c.fault);
+            messages->clear();
+            messages->answer(true);
+            hprkForm->BitBtn6->click();
+            ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
+            const testing_support::ShownMessage told = messages->last();
+            if (c.saved) {
+                EXPECT_TRUE(told.text.startsWith("数据已经保存，但磁盘报告了错误：")) << told.text.toStdString();
+                EXPECT_TRUE(told.text.contains("请检查磁盘，并尽快备份数据。"));
+                EXPECT_EQ(told.kind, ui::MessageKind::Notice);
+                EXPECT_FALSE(hprkForm->isVisible()) << "treated as saved";
+            } else {
+                EXPECT_TRUE(told.text.startsWith("单据没有保存：")) << told.text.toStdString();
+                EXPECT_EQ(told.kind, ui::MessageKind::Error);
+                EXPECT_TRUE(hprkForm->isVisible());
+                EXPECT_EQ(scalar(QString("select count(*) from [货品入库单] where [凭证号]='%1'").arg(c.voucher)).toInt(), 0);
+                EXPECT_EQ(hprkForm->linesQuery().recordCount(), 2) << "nothing typed is lost";
+                messages->clear();
+                messages->answer(true);
+                hprkForm->BitBtn6->click();  // the retry on a sound disk
+                EXPECT_EQ(messages->texts().size(), 1) << messages->texts().join("|").toStdString();
+                EXPECT_FALSE(hprkForm->isVisible());
+            }
+        });
+        EXPECT_EQ(disk.struck(), struck + 1);
+        stock += 3;
+        EXPECT_EQ(scalar(QString("select count(*) from [货品入库单] where [凭证号]='%1'").arg(c.voucher)).toInt(), 2)
+            << "stored once";
+        EXPECT_EQ(scalar("select [最终库存] from [最终库存] where [商品名称]='螺栓'").toDouble(), stock);
+    }
     EXPECT_LEDGER_CONSISTENT();
 }
 

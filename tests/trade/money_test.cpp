@@ -8,6 +8,7 @@
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/userinfoform.h"
+#include "support/faultydisk.h"
 #include "trade/moneyreportform.h"
 #include "trade/tfyglform.h"
 #include "trade/tqllrform1.h"
@@ -348,6 +349,54 @@ TEST_F(MoneyTest, AFailureInTheMiddleOfTheSaveWritesNothingAndKeepsTheLines) {
     });
     EXPECT_EQ(scalar("select group_concat([余额]) from (select [余额] from [一般费用单] order by [编号])").toString(),
               "60.0,74.0,10.0,4.0");
+}
+
+// The disk fails one step of the save's commit: after the commit point the document and
+// its balances are saved and said to be, and the window closes; before it nothing is
+// stored and the lines stay for a second try. Either way the balances move once.
+TEST_F(MoneyTest, ASaveIsToldAsWhatTheDiskMadeOfIt) {
+    using Fault = testing_support::FaultyDisk::Fault;
+    struct Case {
+        Fault fault;
+        bool saved;
+    };
+    const Case cases[] = {{Fault::FolderSyncAfterJournalDeletion, true}, {Fault::JournalSync, false}};
+    testing_support::FaultyDisk disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved ? "after the commit point" : "before the commit point");
+        const int struck = disk.struck();
+        QString voucher;
+        openMoney(1, [&] {
+            fillHeader();
+            addLine("办公费", "10", "");
+            voucher = fyglForm->Edit1->text();
+            disk.arm(c.fault);
+            messages->clear();
+            messages->answer(true);
+            fyglForm->BitBtn6->click();
+            ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();  // the question, the outcome
+            const testing_support::ShownMessage told = messages->last();
+            if (c.saved) {
+                EXPECT_TRUE(told.text.startsWith("数据已经保存，但磁盘报告了错误：")) << told.text.toStdString();
+                EXPECT_EQ(told.kind, ui::MessageKind::Notice);
+                EXPECT_FALSE(fyglForm->isVisible()) << "treated as saved";
+            } else {
+                EXPECT_TRUE(told.text.startsWith("单据没有保存：")) << told.text.toStdString();
+                EXPECT_TRUE(fyglForm->isVisible());
+                EXPECT_EQ(scalar(QString("select count(*) from [一般费用单] where [单据编号]='%1'").arg(voucher)).toInt(), 0);
+                EXPECT_EQ(fyglForm->linesQuery().recordCount(), 1) << "nothing typed is lost";
+                messages->clear();
+                messages->answer(true);
+                fyglForm->BitBtn6->click();  // the retry on a sound disk
+                EXPECT_FALSE(fyglForm->isVisible()) << messages->texts().join("|").toStdString();
+            }
+        });
+        EXPECT_EQ(disk.struck(), struck + 1);
+        EXPECT_EQ(scalar(QString("select count(*) from [一般费用单] where [单据编号]='%1'").arg(voucher)).toInt(), 1)
+            << "stored once";
+    }
+    EXPECT_EQ(scalar("select group_concat([余额]) from (select [余额] from [一般费用单] order by [编号])").toString(),
+              "10.0,20.0");
 }
 
 // Deleting a money line numbers the others 1..n again in the same change; a failure part

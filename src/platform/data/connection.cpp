@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -30,9 +31,31 @@ QString inUseMessage(const QString& path) {
     return QStringLiteral("数据库正被其它程序使用，请稍后再试：%1").arg(path);
 }
 
+// "UNIQUE constraint failed: 工作人员.职员姓名" names the fields whose value a row
+// repeats; empty when the text names no table field (an expression index, say).
+QString repeatedFields(int sqliteCode, const QString& sqliteText) {
+    if (sqliteCode != SQLITE_CONSTRAINT_UNIQUE && sqliteCode != SQLITE_CONSTRAINT_PRIMARYKEY) return {};
+    static const QString kPrefix = QStringLiteral("UNIQUE constraint failed: ");
+    if (!sqliteText.startsWith(kPrefix)) return {};
+    QStringList fields;
+    for (const QString& column : sqliteText.mid(kPrefix.size()).split(QStringLiteral(", "))) {
+        const qsizetype dot = column.indexOf(QLatin1Char('.'));
+        if (dot <= 0 || dot == column.size() - 1) return {};
+        fields << column.mid(dot + 1);
+    }
+    return fields.join(QStringLiteral("、"));
+}
+
+StoredWithDiskErrorNotice& storedWithDiskErrorNotice() {
+    static StoredWithDiskErrorNotice notice;
+    return notice;
+}
+
 }  // namespace
 
 QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
+    if (const QString fields = repeatedFields(sqliteCode, sqliteText); !fields.isEmpty())
+        return QStringLiteral("该%1已存在，不能重复。").arg(fields);
     // What the operator is told for the failures an operator can act on; others keep
     // SQLite's own text.
     struct Cause {
@@ -95,6 +118,14 @@ void Connection::open(const QString& path, const QString& password) {
     handle_ = handle;
     path_ = path;
     depth_ = 0;
+    // Counts the commits that start, so a failure can be told apart as one of a commit.
+    sqlite3_commit_hook(
+        handle,
+        [](void* self) {
+            ++static_cast<Connection*>(self)->commitsBegun_;
+            return 0;
+        },
+        this);
     installFunctions();
 }
 
@@ -208,8 +239,26 @@ void Connection::begin() {
 
 void Connection::commit() {
     if (depth_ == 0) return;
-    exec(QStringLiteral("release level%1").arg(depth_));
+    const quint64 commits = commitsBegun_;
+    try {
+        exec(QStringLiteral("release level%1").arg(depth_));
+    } catch (const Error&) {
+        if (depth_ != 1 || !storedDespiteFailure(commits)) throw;
+    }
     --depth_;
+}
+
+void setStoredWithDiskErrorNotice(StoredWithDiskErrorNotice notice) { storedWithDiskErrorNotice() = std::move(notice); }
+
+bool Connection::storedDespiteFailure(quint64 commitsBefore) {
+    if (!handle_ || commitsBegun_ == commitsBefore) return false;
+    // In rollback-journal mode the journal's deletion is the commit point; with
+    // synchronous=extra the folder is synced after it, and only that sync reports this.
+    if (sqlite3_extended_errcode(handle_) != SQLITE_IOERR_DIR_FSYNC) return false;
+    if (!sqlite3_get_autocommit(handle_)) return false;  // the transaction is still open
+    if (os::fileExists(path_ + QStringLiteral("-journal"))) return false;
+    if (const StoredWithDiskErrorNotice& notice = storedWithDiskErrorNotice()) notice(lastError());
+    return true;
 }
 
 void Connection::rollback() {

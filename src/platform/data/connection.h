@@ -68,9 +68,22 @@ public:
 
     // Transactions: nested levels use savepoints. Prefer db::Transaction.
     void begin();
+    // Commits the innermost level. A commit of the outermost one that failed only after
+    // its commit point returns as done (see storedDespiteFailure).
     void commit();
     void rollback();
     int transactionDepth() const { return depth_; }
+
+    // How many commits of a write transaction this connection has begun so far.
+    quint64 commitsBegun() const { return commitsBegun_; }
+    // After a failed statement: whether it failed while committing, after the commit
+    // point. That is so when a commit began since commitsBefore (a value of
+    // commitsBegun() taken before the statement), SQLite reports the failed sync of the
+    // folder after the journal's deletion, the connection is back in autocommit and no
+    // journal is left that could undo the change. Then the change is in the database and
+    // the operator is told so (setStoredWithDiskErrorNotice); a failure before the commit
+    // point (a journal or database write or sync) was rolled back and is a plain failure.
+    bool storedDespiteFailure(quint64 commitsBefore);
 
 private:
     sqlite3* handle_ = nullptr;
@@ -78,6 +91,7 @@ private:
     QString configuredPath_;
     QString configuredPassword_;
     int depth_ = 0;
+    quint64 commitsBegun_ = 0;
     int busyTimeout_ = kDefaultBusyTimeout;
     QList<QPair<QString, NumberFunction>> functions_;
     void installFunctions();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace db {
@@ -23,7 +24,16 @@ private:
 
 // The operator's text for a failure SQLite reports: the common causes (busy or locked,
 // disk full, I/O error, read-only file, damaged file) in Chinese, SQLite's own text
-// after it; other failures keep SQLite's text alone.
+// after it; a value that a unique field already holds by the field's name; other
+// failures keep SQLite's text alone.
 QString operatorErrorText(int sqliteCode, const QString& sqliteText);
+
+// A change the disk only half confirmed: its commit passed the commit point (the
+// journal was deleted) and only the sync of the folder after it failed. The change is in
+// the database, so the data layer takes the commit as done and has the operator told,
+// through this notice, that it was stored and that the disk reported an error. The
+// windows' layer installs the notice; the cause is the operator's text of the failure.
+using StoredWithDiskErrorNotice = std::function<void(const QString& cause)>;
+void setStoredWithDiskErrorNotice(StoredWithDiskErrorNotice notice);
 
 }  // namespace db

@@ -34,9 +34,12 @@ void Statement::bindNamed(const QHash<QString, QVariant>& params) {
 }
 
 bool Statement::step() {
+    const quint64 commits = connection_.commitsBegun();
     const int rc = sqlite3_step(handle_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    // A statement outside a transaction commits itself: past the commit point it is done.
+    if (connection_.storedDespiteFailure(commits)) return false;
     throw Error(connection_.lastError());
 }
 

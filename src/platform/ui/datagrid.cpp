@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -80,6 +83,11 @@ DataGrid::DataGrid(QWidget* parent, GridStyle style)
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { takeCurrentRow(current); });
+    // A click whose press made its row current was told already.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (std::exchange(pressMovedRow_, false) || !index.isValid()) return;
+        emit rowChosen(index.row());
+    });
     // After the rows are replaced the grid shows the query's current row again.
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
@@ -139,7 +147,34 @@ void DataGrid::takeCurrentRow(const QModelIndex& current) {
         ShowError(e.message());
     }
     syncing_ = false;
-    if (q->currentRow() != current.row()) showQueryRow(q->currentRow());
+    if (q->currentRow() != current.row()) {
+        showQueryRow(q->currentRow());
+        return;
+    }
+    if (operatorInput_) emit rowChosen(current.row());
+}
+
+template <class Handler>
+void DataGrid::asOperator(Handler handler) {
+    const bool outer = std::exchange(operatorInput_, true);
+    handler();
+    operatorInput_ = outer;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    asOperator([&] { QTableView::keyPressEvent(event); });
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    const db::Query* q = query();
+    const int before = q ? q->currentRow() : -1;
+    asOperator([&] { QTableView::mousePressEvent(event); });
+    q = query();
+    pressMovedRow_ = q && q->currentRow() != before;
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent* event) {
+    asOperator([&] { QTableView::mouseMoveEvent(event); });
 }
 
 namespace {

@@ -63,13 +63,29 @@ public:
     // The visible column of a field, or -1.
     int columnOf(const QString& field) const;
 
+signals:
+    // The operator chose a row: made it current with the keys or the mouse, or clicked
+    // it while it was current already. Once per choice; rows made current by code do
+    // not count.
+    void rowChosen(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     void showQueryRow(int row);
     void takeCurrentRow(const QModelIndex& current);
+    // Runs a key or mouse event of the operator's with operatorInput_ set.
+    template <class Handler>
+    void asOperator(Handler handler);
 
     QueryModel* model_;
     StripedGridDelegate* delegate_;
     bool syncing_ = false;
+    bool operatorInput_ = false;  // within the operator's key or mouse event
+    bool pressMovedRow_ = false;  // the last mouse press made another row current
 };
 
 // The voucher-number columns, which LayoutGrid widens: which fields hold voucher

@@ -47,4 +47,8 @@ bool MessageBoxConvention(const QString& text, const QString& caption, MessageKi
     return box.exec() == QMessageBox::Ok || !asks;
 }
 
+void ShowStoredWithDiskError(const QString& cause) {
+    ShowNotice(QStringLiteral("数据已经保存，但磁盘报告了错误：%1\n请检查磁盘，并尽快备份数据。").arg(cause));
+}
+
 }  // namespace ui

@@ -36,6 +36,11 @@ inline bool ConfirmCautiously(const QString& text, const QString& caption = kPro
     return MessageBoxConvention(text, caption, MessageKind::CautiousConfirmation);
 }
 
+// What the operator is told of a change that is stored although the disk reported an
+// error while confirming it (db::setStoredWithDiskErrorNotice): it was saved, and the
+// disk wants checking and a backup.
+void ShowStoredWithDiskError(const QString& cause);
+
 // Tests replace the boxes: the hook sees each message and returns the answer.
 using MessageBoxHook = std::function<bool(const QString& text, const QString& caption, MessageKind kind)>;
 void setMessageBoxHook(MessageBoxHook hook);  // an empty hook restores real boxes

@@ -3,7 +3,9 @@
 #include "data/transaction.h"
 #include "os/installsettings.h"
 #include "os/programfolder.h"
+#include "support/faultydisk.h"
 #include "support/programfixture.h"
+#include "ui/messagebox.h"
 
 #include <QFile>
 
@@ -81,6 +83,63 @@ TEST_F(ConnectionTest, CommittedRowsSurviveReopening) {
     db::mainADOC().close();
     EXPECT_EQ(scalar("select [a] from [t]").toInt(), 7);
     EXPECT_FALSE(QFile::exists(folder_->file("data/mbx.kvd-journal")));
+}
+
+// A commit that fails only after its commit point is done, and said to be; one that fails
+// before it is rolled back and fails, though the connection ends in the same state.
+TEST_F(ConnectionTest, ACommitIsTakenAsDoneExactlyWhenItFailedAfterTheCommitPoint) {
+    using Fault = testing_support::FaultyDisk::Fault;
+    struct Case {
+        const char* what;
+        Fault fault;
+        bool inTransaction;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a transaction, folder sync after the journal's deletion", Fault::FolderSyncAfterJournalDeletion, true, true},
+        {"a lone statement, folder sync after the journal's deletion", Fault::FolderSyncAfterJournalDeletion, false, true},
+        {"a transaction, journal sync", Fault::JournalSync, true, false},
+        {"a lone statement, journal sync", Fault::JournalSync, false, false},
+    };
+    QStringList notices;
+    db::setStoredWithDiskErrorNotice([&](const QString& cause) { notices << cause; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Query("delete from [t]").execSQL();
+        notices.clear();
+        bool failed = false;
+        {
+            testing_support::FaultyDisk disk;
+            insert(1);  // opens the connection through the faulty disk
+            disk.arm(c.fault);
+            try {
+                if (c.inTransaction) {
+                    db::Transaction transaction;
+                    insert(2);
+                    insert(3);
+                    transaction.commit();
+                } else {
+                    insert(2);
+                }
+            } catch (const db::Error& e) {
+                failed = true;
+                EXPECT_TRUE(e.message().contains("磁盘错误")) << e.message().toStdString();
+            }
+            EXPECT_EQ(disk.struck(), 1);
+            EXPECT_EQ(db::mainADOC().transactionDepth(), 0);
+            insert(9);  // the connection goes on working
+        }
+        EXPECT_EQ(failed, !c.stored);
+        ASSERT_EQ(notices.size(), c.stored ? 1 : 0);
+        if (c.stored) {
+            EXPECT_EQ(notices[0], "读写数据库文件时发生磁盘错误。（disk I/O error）");
+        }
+        // Read afresh from the file.
+        const QString stored = c.inTransaction ? "1,2,3,9" : "1,2,9";
+        EXPECT_EQ(scalar("select group_concat([a]) from (select [a] from [t] order by [a])").toString(),
+                  c.stored ? stored : "1,9");
+    }
+    db::setStoredWithDiskErrorNotice(ui::ShowStoredWithDiskError);
 }
 
 TEST_F(ConnectionTest, FailingStatementReportsTheDatabaseError) {
@@ -191,7 +250,11 @@ TEST(OperatorErrorText, CommonCausesInChineseWithSqlitesTextAfter) {
          "数据库文件是只读的，数据无法写入。（attempt to write a readonly database）"},
         {SQLITE_CORRUPT, "database disk image is malformed", "数据库文件已损坏。（database disk image is malformed）"},
         {SQLITE_ERROR, "no such table: x", "no such table: x"},
-        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: t.a", "UNIQUE constraint failed: t.a"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: 工作人员.职员姓名", "该职员姓名已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: t.商品类型, t.商品名称", "该商品类型、商品名称已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, "UNIQUE constraint failed: t.编号", "该编号已存在，不能重复。"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: index 'x'", "UNIQUE constraint failed: index 'x'"},
+        {SQLITE_CONSTRAINT_NOTNULL, "NOT NULL constraint failed: t.a", "NOT NULL constraint failed: t.a"},
     };
     for (const Case& c : cases) EXPECT_EQ(db::operatorErrorText(c.code, c.text), QString(c.expected)) << c.text;
 }
