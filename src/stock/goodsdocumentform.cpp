@@ -394,11 +394,8 @@ private:
 
 void GoodsDocumentForm::SaveDocumentOnExit() {
     if (picker_) picker_->HideList();
-    if (!lines_.isOpen()) {
-        closeFromCode();
-        return;
-    }
-    if (lines_.isEmpty()) {
+    if (!LinesReadyForExit(lines_)) return;
+    if (!lines_.isOpen() || lines_.isEmpty()) {
         lines_.close();
         closeFromCode();
         return;

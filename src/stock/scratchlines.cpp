@@ -40,6 +40,18 @@ bool DeleteScratchLine(db::Query& lines, LineNumbering numbering) {
     return true;
 }
 
+bool LinesReadyForExit(db::Query& lines) {
+    if (lines.isOpen()) return true;
+    try {
+        lines.open();
+        return true;
+    } catch (const db::Error& e) {
+        return ui::Confirm(QStringLiteral("单据的各行没有读出：") + e.message() +
+                               QStringLiteral("\n退出后这些行不会保存。您确定退出吗？"),
+                           QStringLiteral("保存单据"));
+    }
+}
+
 void LineDialogCaller::refreshLines() {
     db::Query& lines = linesQuery();
     lines.close();

@@ -42,6 +42,12 @@ enum class LineNumbering {
 // again, so the window shows the lines as they are stored. True when deleted.
 bool DeleteScratchLine(db::Query& lines, LineNumbering numbering);
 
+// The lines as the exit button sees them. A data set that a failed read left closed is
+// read again, so lines kept in the scratch table are never dropped without the save
+// question; when they still cannot be read, the operator is told and chooses whether to
+// leave anyway. False: the window stays open.
+bool LinesReadyForExit(db::Query& lines);
+
 // What the line dialog needs of the window whose lines it writes.
 class LineDialogCaller {
 public:

@@ -296,11 +296,8 @@ void TfyglForm::BitBtn6Click() {
     }
     const MoneyKind& k = kind();
     db::Query& lines = linesQuery();
-    if (!lines.isOpen()) {
-        closeFromCode();
-        return;
-    }
-    if (lines.isEmpty()) {
+    if (!LinesReadyForExit(lines)) return;
+    if (!lines.isOpen() || lines.isEmpty()) {
         lines.close();
         closeFromCode();
         return;

@@ -452,6 +452,33 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"ComboBox1", "二号库"}, {"ComboBox2", "一号库"}}, "-", true}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// Lines whose data set a failed read left closed are still in the scratch table: the
+// exit reads them again and asks the save question instead of closing without it.
+TEST_F(DocumentsTest, TheExitReadsLinesAFailedReadLeftClosedAndNeverDropsThemUnasked) {
+    open(hprkForm, [&] {
+        set(hprkForm, "Edit4", "华东公司");
+        set(hprkForm, "ComboBox1", "一号库");
+        addLines(hprkForm, {{"P01", "2"}});
+        hprkForm->linesQuery().close();
+
+        // The read fails at the exit too: told, and the window stays when the operator stays.
+        db::Query("alter table [临时销售订单] rename to [临时销售订单_moved]").execSQL();
+        messages->clear();
+        messages->answer(false);
+        hprkForm->SaveDocumentOnExit();
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_TRUE(messages->texts()[0].startsWith("单据的各行没有读出：")) << messages->texts()[0].toStdString();
+        EXPECT_TRUE(hprkForm->isVisible());
+        db::Query("alter table [临时销售订单_moved] rename to [临时销售订单]").execSQL();
+
+        // Readable again: the save question, and the line is saved.
+        save(hprkForm);
+        EXPECT_EQ(messages->texts().value(0), "请确定对货品入库单是否保存？");
+        EXPECT_FALSE(hprkForm->isVisible());
+    });
+    EXPECT_EQ(scalar("select count(*) from [货品入库单]").toInt(), 1);
+}
+
 TEST_F(DocumentsTest, TheLendingAndItsReturnWindowKeepTheirUnsavedLinesApart) {
     open(hpjcForm, [&] {
         set(hpjcForm, "ComboBox1", "李四");
