@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace db {
 namespace detail {
@@ -73,6 +75,52 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return a.toString() == b.toString();
 }
 
+// The kind a value is stored as when bound (as bindValue binds it).
+enum class StoredKind { Null, Integer, Real, Text, Blob };
+
+StoredKind storedKind(const QVariant& v) {
+    if (isNull(v)) return StoredKind::Null;
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            return StoredKind::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return StoredKind::Real;
+        case QMetaType::QByteArray:
+            return StoredKind::Blob;
+        default:
+            return StoredKind::Text;
+    }
+}
+
+QString storedText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.toString();
+}
+
+// Whether writing b over a stores what a already is. A value of another kind (the
+// integer 0 over the real -0.0, the text "7" over the integer 7) is a change even
+// where both read as the same text.
+bool sameStoredValue(const QVariant& a, const QVariant& b) {
+    const StoredKind kind = storedKind(a);
+    if (kind != storedKind(b)) return false;
+    switch (kind) {
+        case StoredKind::Null: return true;
+        case StoredKind::Integer: return a.toLongLong() == b.toLongLong();
+        case StoredKind::Real: return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+        case StoredKind::Blob: return a.toByteArray() == b.toByteArray();
+        case StoredKind::Text: return storedText(a) == storedText(b);
+    }
+    return false;
+}
+
 // A select whose rows each stand for one table row, so that rowid can be selected too.
 bool looksLikeSingleTableSelect(const QString& sql) {
     static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
@@ -115,6 +163,7 @@ void Reader::setParam(const QString& name, const QVariant& value) {
 void Reader::rewind() {
     if (statement_) sqlite3_reset(statement_->handle());
     running_ = false;
+    finished_ = false;
 }
 
 bool Reader::next() {
@@ -122,11 +171,14 @@ bool Reader::next() {
         statement_ = std::make_unique<Statement>(connection_ ? *connection_ : mainADOC(), sql_.toUtf8());
         if (statement_->empty()) throw Error(QStringLiteral("查询语句为空。"));
     }
+    if (finished_) return false;
     if (!running_) {
         statement_->bindNamed(params_);
         running_ = true;
     }
-    return statement_->step();
+    // A statement stepped past its end would start over: the end is kept until rewind().
+    finished_ = !statement_->step();
+    return !finished_;
 }
 
 bool Reader::isNull(int column) const { return sqlite3_column_type(statement_->handle(), column) == SQLITE_NULL; }
@@ -301,7 +353,13 @@ std::optional<int> compareUtf8(const char* a, size_t n, const char* b, size_t m)
         return std::nullopt;
     }
     if (n == m) return 0;
-    if (common == 0 || uchar(a[common - 1]) < 0x80) return n < m ? -1 : 1;
+    if (common == 0) {
+        // A leading byte-order mark is not read back as a character.
+        const char* longer = n < m ? b : a;
+        if (std::max(n, m) >= 3 && std::memcmp(longer, "\xEF\xBB\xBF", 3) == 0) return std::nullopt;
+        return n < m ? -1 : 1;
+    }
+    if (uchar(a[common - 1]) < 0x80) return n < m ? -1 : 1;
     return std::nullopt;
 }
 
@@ -392,7 +450,12 @@ void Query::open() {
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
     state_ = State::Browse;
-    rebuildView();
+    try {
+        rebuildView();
+    } catch (const Error&) {
+        close();  // a filter or sort it cannot apply: the query stays closed
+        throw;
+    }
     emit opened();
 }
 
@@ -541,21 +604,28 @@ QVariant Query::currentValue(int column) const {
 
 // ---- Filter and sort ---------------------------------------------------------------
 
-void Query::setFilter(const Filter& filter) {
-    filter_ = filter;
-    if (isOpen() && filtered_) rebuildView();
+// A filter or sort on a field the query does not have is refused before the view
+// changes, and the setting goes back to what it was.
+template <typename T>
+void Query::changeView(T& setting, T value, bool rebuild) {
+    T previous = std::exchange(setting, std::move(value));
+    if (!rebuild || !isOpen()) return;
+    try {
+        rebuildView();
+    } catch (const Error&) {
+        setting = std::move(previous);
+        throw;
+    }
 }
+
+void Query::setFilter(const Filter& filter) { changeView(filter_, filter, filtered_); }
 
 void Query::setFiltered(bool on) {
     if (filtered_ == on) return;
-    filtered_ = on;
-    if (isOpen()) rebuildView();
+    changeView(filtered_, on, true);
 }
 
-void Query::setSort(const QList<SortKey>& keys) {
-    sort_ = keys;
-    if (isOpen()) rebuildView();
-}
+void Query::setSort(const QList<SortKey>& keys) { changeView(sort_, keys, true); }
 
 void Query::setSort(const QString& text) {
     QList<SortKey> keys;
@@ -575,22 +645,23 @@ void Query::setSort(const QString& text) {
 }
 
 void Query::rebuildView(int keepRow) {
+    const auto columnOf = [this](const QString& field) {
+        const int c = fieldIndex(field);
+        if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
+        return c;
+    };
+    // Every field is found before the view is touched.
     std::vector<int> columns;
-    for (const SortKey& key : sort_) {
-        const int c = fieldIndex(key.field);
-        if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(key.field));
-        columns.push_back(c);
-    }
+    for (const SortKey& key : sort_) columns.push_back(columnOf(key.field));
+    const bool filtering = filtered_ && !filter_.isEmpty();
+    if (filtering)
+        for (const FilterClause& clause : filter_.clauses()) columnOf(clause.field);
     view_.clear();
     for (int i = 0; i < int(rows_.size()); ++i) {
         const Row& row = rows_[size_t(i)];
         if (row.state == RowState::Deleted) continue;
-        if (filtered_ && !filter_.isEmpty()) {
-            const bool pass = filter_.matches([&](const QString& field) {
-                const int c = fieldIndex(field);
-                if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
-                return rowValue(row, c);
-            });
+        if (filtering) {
+            const bool pass = filter_.matches([&](const QString& field) { return rowValue(row, columnOf(field)); });
             if (!pass) continue;
         }
         view_.push_back(i);
@@ -742,7 +813,7 @@ void Query::writeRow(Row& row) {
     QStringList sets;
     QList<QVariant> values;
     for (int i = 0; i < int(columns_.size()); ++i) {
-        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], uneditedValue(row, i))) continue;
+        if (columns_[size_t(i)].origin.isEmpty() || sameStoredValue(uneditedValue(row, i), row.values[i])) continue;
         sets << bracket(columns_[size_t(i)].origin) + QStringLiteral("=?");
         values << row.values[i];
     }

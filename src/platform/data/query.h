@@ -31,7 +31,8 @@ public:
 
     // Setting a parameter starts the read over at the next next().
     void setParam(const QString& name, const QVariant& value);  // name with or without ':'
-    // Moves to the next row (the first call runs the statement); false after the last.
+    // Moves to the next row (the first call runs the statement); false after the last,
+    // and on every call after that until the read is started over.
     bool next();
     // Runs the statement again at the next next().
     void rewind();
@@ -50,6 +51,7 @@ private:
     QHash<QString, QVariant> params_;
     std::unique_ptr<detail::Statement> statement_;
     bool running_ = false;
+    bool finished_ = false;  // the last next() found no more rows
 };
 
 // One field of the current row of a query.
@@ -136,7 +138,9 @@ public:
     QVariant value(int row, int column) const;  // visible row
     QVariant value(const QString& name) const;  // current row
 
-    // Client-side filter: applied while filtered is true.
+    // Client-side filter: applied while filtered is true. A filter or sort that names a
+    // field the query does not have throws db::Error and changes nothing; opening with
+    // one throws and leaves the query closed.
     void setFilter(const Filter& filter);
     const Filter& filter() const { return filter_; }
     void setFiltered(bool on);
@@ -201,6 +205,8 @@ private:
 
     friend class Field;
     void rebuildView(int keepRow = -1);
+    template <typename T>
+    void changeView(T& setting, T value, bool rebuild);
     void requireOpen() const;
     void requireRow() const;
     void setCursor(int row);

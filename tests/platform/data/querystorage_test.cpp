@@ -84,12 +84,14 @@ TEST_F(QueryStorageTest, SortOverMixedValuesOrdersAsTheValuesCompare) {
 }
 
 // Texts sort in the code order of their UTF-16 form: a character beyond U+FFFF comes
-// before U+FF01, a shorter text before its continuations, and bytes that are no UTF-8
-// sort as the replacement character they read as.
+// before U+FF01, a shorter text before its continuations, bytes that are no UTF-8 sort
+// as the replacement character they read as, and a leading byte-order mark, which is not
+// read back, does not count.
 TEST_F(QueryStorageTest, TextSortFollowsTheTextsReadBack) {
     db::Query("create table [文] ([编号] integer primary key, [名] text)").execSQL();
     db::Query("insert into [文] ([名]) values ('b'), ('ab'), ('a'), ('abc'), ('Ab'), ('中文'), ('中'), ('中国'),"
-              " ('！'), ('😀'), ('a中'), (cast(x'61e4' as text)), ('ab!'), (''), ('b'), ('a'), ('😀a'), ('！a')")
+              " ('！'), ('😀'), ('a中'), (cast(x'61e4' as text)), ('ab!'), (''), ('b'), ('a'), ('😀a'), ('！a'),"
+              " (cast(x'efbbbf' as text)), (cast(x'efbbbf61' as text)), ('')")
         .execSQL();
     db::Query q("select [编号],[名] from [文]");
     q.open();
@@ -110,6 +112,44 @@ TEST_F(QueryStorageTest, TextSortFollowsTheTextsReadBack) {
         EXPECT_EQ(ids(q), expected) << (descending ? "descending" : "ascending");
     }
     EXPECT_LT(QString::compare(texts[9], texts[8]), 0) << "a character beyond U+FFFF comes before U+FF01";
+}
+
+// An edit is written whenever it stores something else, also where the old and the new
+// value read as the same text.
+TEST_F(QueryStorageTest, AnEditOfAnotherKindIsWrittenWhereTheTextsAgree) {
+    db::Query("create table [种] ([编号] integer primary key, [值])").execSQL();
+    db::Query("insert into [种] values (1, 7), (2, -0.0), (3, '7'), (4, 2.5), (5, 'x')").execSQL();
+    struct Case {
+        int id;
+        QVariant value;
+        QString stored;  // typeof() after posting
+        QString text;        // the stored value as text
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("7"), "text", "7"},
+        {2, 0, "integer", "0"},
+        {3, qlonglong(7), "integer", "7"},
+        {4, QStringLiteral("2.5"), "text", "2.5"},
+        {5, QStringLiteral("x"), "text", "x"},
+    };
+    for (const bool batch : {false, true}) {
+        db::Query("update [种] set [值]=case [编号] when 1 then 7 when 2 then -0.0 when 3 then '7' when 4 then 2.5 else 'x' end")
+            .execSQL();
+        db::Query q("select [编号],[值] from [种]");
+        q.setBatchMode(batch);
+        q.open();
+        for (const Case& c : cases) {
+            ASSERT_TRUE(q.locate("编号", c.id));
+            q.setValue("值", c.value);
+            q.post();
+        }
+        if (batch) q.updateBatch();
+        for (const Case& c : cases) {
+            const QString where = QStringLiteral(" from [种] where [编号]=%1").arg(c.id);
+            EXPECT_EQ(scalar("select typeof([值])" + where).toString(), c.stored) << c.id << (batch ? " batch" : "");
+            EXPECT_EQ(scalar("select [值]" + where).toString(), c.text) << c.id << (batch ? " batch" : "");
+        }
+    }
 }
 
 TEST_F(QueryStorageTest, FilterReadsTheHeldTexts) {
