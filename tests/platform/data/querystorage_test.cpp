@@ -152,6 +152,36 @@ TEST_F(QueryStorageTest, AnEditOfAnotherKindIsWrittenWhereTheTextsAgree) {
     }
 }
 
+// Many rows: past the blocks the cells are held in, a column of texts that never repeat,
+// one of a few repeated ones and one of numbers, each read back and sorted as SQL does.
+TEST_F(QueryStorageTest, ManyRowsReadAndSortAsTheirValues) {
+    db::Query("create table [多] ([编号] integer primary key, [单号] text, [类] text, [额] real, [杂])").execSQL();
+    db::Query("with recursive n(i) as (select 1 union all select i+1 from n where i<20000)"
+              " insert into [多] select i, 'D'||(20000-i), case when i%7=0 then null else 'K'||(i%13) end,"
+              " (i*37)%1000/4.0, case i%4 when 0 then i when 1 then 'T'||(i%50) when 2 then null else i/8.0 end from n")
+        .execSQL();
+    const QString columns = "[编号],[单号],[类],[额],[杂]";
+    db::Query q("select " + columns + " from [多]");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 20000);
+    const auto same = [&](const QString& order, const char* what) {
+        db::Reader sql("select " + columns + " from [多] order by " + order);
+        int row = 0;
+        for (; sql.next(); ++row) {
+            ASSERT_LT(row, q.recordCount()) << what;
+            for (int c = 0; c < 5; ++c) ASSERT_EQ(q.value(row, c), sql.value(c)) << what << " row " << row << " column " << c;
+        }
+        EXPECT_EQ(row, q.recordCount()) << what;
+    };
+    same("[编号]", "as read");
+    q.setSort("[单号]");
+    same("[单号],[编号]", "distinct texts");
+    q.setSort("[类] desc,[额]");
+    same("[类] desc,[额],[编号]", "repeated texts and numbers");
+    q.setSort("[杂]");
+    same("[杂],[编号]", "mixed kinds");
+}
+
 TEST_F(QueryStorageTest, FilterReadsTheHeldTexts) {
     db::Query q("select [编号],[值],[名称] from [混合]");
     q.setFilter(db::Filter().equals("名称", "乙"));
