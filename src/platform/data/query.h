@@ -192,13 +192,13 @@ private:
     template <typename T>
     class Blocks {
     public:
-        static constexpr size_t kBlock = 8192;
+        static constexpr size_t kBlock = 32768 / sizeof(T);  // well below the size malloc maps apart
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
         const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
         const T& back() const { return (*this)[size_ - 1]; }
         void push_back(const T& value) {
-            if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<T[]>(kBlock));
+            if (size_ % kBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
             blocks_[size_ / kBlock][size_ % kBlock] = value;
             ++size_;
         }
