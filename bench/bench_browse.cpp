@@ -1,5 +1,5 @@
 // Reading one year out of three years of documents: the money-flow combined query from
-// its condition window's OK to the filled grid, and the goods-document and
+// its condition window's OK to the filled grid painted once, and the goods-document and
 // money-document browsers' period refresh (the period list read again, sorted, and its
 // first document loaded), each beside the same list rows read by one SQL statement on
 // the raw handle (the floor). Goods documents: 200 a day with one line each (500 goods,
@@ -14,8 +14,10 @@
 #include "data/query.h"
 #include "queries/qlcxtjform.h"
 #include "queries/qlglzhcxform.h"
+#include "ui/datagrid.h"
 #include "ui/dateedit.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -32,13 +34,16 @@ void buildData() {
 
 using Windows = bench::ProgramWindows;
 
-// The condition window confirmed for the year, with no other condition, on each OK.
+// The condition window filled in for the year, with no other condition, and painted as
+// the operator sees it; timed from its OK to the grid painted once with the list.
 void MoneyQuery(benchmark::State& state, int tab) {
     Windows w(buildData);
     w.modal.setCallback([](QDialog* d) {
         if (d == qlcxtjForm) {
             qlcxtjForm->DateEdit1->setDate(kBegin);
             qlcxtjForm->DateEdit2->setDate(kEnd);
+            QCoreApplication::processEvents();
+            bench::TimedPartStart() = std::chrono::steady_clock::now();
             qlcxtjForm->BitBtn1->click();
         }
         return 0;
@@ -46,8 +51,16 @@ void MoneyQuery(benchmark::State& state, int tab) {
     qlglzhcxForm->PrepareOpen();
     qlglzhcxForm->PanelClick(tab);
     db::Query* list = qlglzhcxForm->listOf(tab);
-    bench::Compare(state, [] { qlglzhcxForm->BitBtn1Click(); },
-                   [list] { bench::ReadRaw(list->sql(), QStringLiteral("录单日期"), kBegin, kEnd); });
+    const auto program = [] {
+        qlglzhcxForm->BitBtn1Click();
+        benchmark::DoNotOptimize(qlglzhcxForm->DBGrid1->viewport()->grab());
+    };
+    const auto floor = [list] { bench::ReadRaw(list->sql(), QStringLiteral("录单日期"), kBegin, kEnd); };
+    // Once untimed: the pages read and the windows' first paint are not the program's
+    // cost alone, while the floor that follows would find them ready.
+    program();
+    floor();
+    bench::Compare(state, program, floor);
     bench::CountRowsAndMemory(state, list->recordCount());
 }
 

@@ -56,18 +56,26 @@ inline void ReadRaw(const QString& sql, const QString& orderColumn, const QDate&
     sqlite3_finalize(s);
 }
 
+// Where the timed part of a program's step starts. A step that first fills in a dialog
+// it opens (as the operator would, before the wait begins) sets it to the moment of the
+// dialog's OK; otherwise the whole step is timed.
+inline std::chrono::steady_clock::time_point& TimedPartStart() {
+    static std::chrono::steady_clock::time_point start;
+    return start;
+}
+
 // Runs the program's step and then the floor in each iteration; the iteration's time
 // is the program's. Counters: floor_ms and ratio (program time ÷ floor time).
 inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
     using Clock = std::chrono::steady_clock;
     double programSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        TimedPartStart() = Clock::now();
         program();
         const auto middle = Clock::now();
         floor();
         const auto done = Clock::now();
-        const double p = std::chrono::duration<double>(middle - start).count();
+        const double p = std::chrono::duration<double>(middle - TimedPartStart()).count();
         programSeconds += p;
         floorSeconds += std::chrono::duration<double>(done - middle).count();
         state.SetIterationTime(p);

@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace db {
 namespace detail {
@@ -76,6 +78,52 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return a.toString() == b.toString();
 }
 
+// The kind a value is stored as when bound (as bindValue binds it).
+enum class StoredKind { Null, Integer, Real, Text, Blob };
+
+StoredKind storedKind(const QVariant& v) {
+    if (isNull(v)) return StoredKind::Null;
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            return StoredKind::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return StoredKind::Real;
+        case QMetaType::QByteArray:
+            return StoredKind::Blob;
+        default:
+            return StoredKind::Text;
+    }
+}
+
+QString storedText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.toString();
+}
+
+// Whether writing b over a stores what a already is. A value of another kind (the
+// integer 0 over the real -0.0, the text "7" over the integer 7) is a change even
+// where both read as the same text.
+bool sameStoredValue(const QVariant& a, const QVariant& b) {
+    const StoredKind kind = storedKind(a);
+    if (kind != storedKind(b)) return false;
+    switch (kind) {
+        case StoredKind::Null: return true;
+        case StoredKind::Integer: return a.toLongLong() == b.toLongLong();
+        case StoredKind::Real: return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+        case StoredKind::Blob: return a.toByteArray() == b.toByteArray();
+        case StoredKind::Text: return storedText(a) == storedText(b);
+    }
+    return false;
+}
+
 // A select whose rows each stand for one table row, so that rowid can be selected too.
 bool looksLikeSingleTableSelect(const QString& sql) {
     static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
@@ -118,6 +166,7 @@ void Reader::setParam(const QString& name, const QVariant& value) {
 void Reader::rewind() {
     if (statement_) sqlite3_reset(statement_->handle());
     running_ = false;
+    finished_ = false;
 }
 
 bool Reader::next() {
@@ -125,11 +174,14 @@ bool Reader::next() {
         statement_ = std::make_unique<Statement>(connection_ ? *connection_ : mainADOC(), sql_.toUtf8());
         if (statement_->empty()) throw Error(QStringLiteral("查询语句为空。"));
     }
+    if (finished_) return false;
     if (!running_) {
         statement_->bindNamed(params_);
         running_ = true;
     }
-    return statement_->step();
+    // A statement stepped past its end would start over: the end is kept until rewind().
+    finished_ = !statement_->step();
+    return !finished_;
 }
 
 bool Reader::isNull(int column) const { return sqlite3_column_type(statement_->handle(), column) == SQLITE_NULL; }
@@ -219,43 +271,95 @@ bool Query::inspectTable(void* handle, int first) {
     return true;
 }
 
-void Query::readCell(void* handle, int column, Cell& cell, const Cell* above) {
-    // One call into the statement per cell: the value's own readers take no lock. The
-    // connection is used by one thread only, which is what they ask of their caller.
-    sqlite3_value* value = sqlite3_column_value(static_cast<sqlite3_stmt*>(handle), column);
-    const int type = sqlite3_value_type(value);
-    switch (type) {
-        case SQLITE_INTEGER:
-            cell.kind = CellKind::Integer;
-            cell.word = sqlite3_value_int64(value);
-            return;
-        case SQLITE_FLOAT: {
-            cell.kind = CellKind::Float;
-            const double d = sqlite3_value_double(value);
-            std::memcpy(&cell.word, &d, sizeof d);
-            return;
+// The distinct values of one column while it is read: an open-addressing table of
+// codes, dropped when the read ends. A column whose values hardly repeat (document
+// numbers, amounts) stops looking them up and keeps only those repeated from the row
+// above.
+class Query::Dictionary {
+public:
+    explicit Dictionary(std::vector<char>& bytes) : bytes_(bytes) {}
+
+    // The code of the statement's value in the column, adding it when it is new.
+    quint32 code(sqlite3_value* value, Column& column) {
+        Cell cell;
+        const char* data = nullptr;
+        switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER:
+                cell.kind = CellKind::Integer;
+                cell.word = sqlite3_value_int64(value);
+                break;
+            case SQLITE_FLOAT:
+                cell.kind = CellKind::Float;
+                cell.word = std::bit_cast<qint64>(sqlite3_value_double(value));
+                break;
+            case SQLITE_TEXT:
+                cell.kind = CellKind::Text;
+                data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                cell.size = quint32(sqlite3_value_bytes(value));
+                break;
+            case SQLITE_BLOB:
+                cell.kind = CellKind::Blob;
+                data = static_cast<const char*>(sqlite3_value_blob(value));
+                cell.size = quint32(sqlite3_value_bytes(value));
+                break;
+            default: break;
         }
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            const bool text = type == SQLITE_TEXT;
-            const char* data = text ? reinterpret_cast<const char*>(sqlite3_value_text(value))
-                                    : static_cast<const char*>(sqlite3_value_blob(value));
-            const int size = sqlite3_value_bytes(value);
-            cell.kind = text ? CellKind::Text : CellKind::Blob;
-            cell.size = quint32(size);
-            // A value repeated from the row above (a date, a partner) is held once.
-            if (above && above->kind == cell.kind && above->size == cell.size &&
-                (size == 0 || std::memcmp(bytes_.data() + above->word, data, size_t(size)) == 0)) {
-                cell.word = above->word;
-                return;
-            }
-            cell.word = qint64(bytes_.size());
-            if (size > 0) bytes_.insert(bytes_.end(), data, data + size);
-            return;
+        if (!column.codes.empty() && same(column.distinct[column.codes.back()], cell, data)) return column.codes.back();
+        if (plain_) return add(column, cell, data);
+        if (slots_.empty()) slots_.assign(64, 0);
+        const quint32 h = hash(cell, data);
+        const size_t mask = slots_.size() - 1;
+        size_t at = h & mask;
+        for (; slots_[at] != 0; at = (at + 1) & mask)
+            if (quint32(slots_[at] >> 32) == h && same(column.distinct[quint32(slots_[at]) - 1], cell, data))
+                return quint32(slots_[at]) - 1;
+        const quint32 code = add(column, cell, data);
+        slots_[at] = (quint64(h) << 32) | (code + 1);
+        if (column.distinct.size() * 2 > slots_.size()) grow();
+        // Checked once, after enough rows to tell.
+        if (column.codes.size() == kSample && column.distinct.size() * 4 > kSample * 3) {
+            plain_ = true;
+            std::vector<quint64>().swap(slots_);
         }
-        default: cell.kind = CellKind::Null; return;
+        return code;
     }
-}
+
+private:
+    static constexpr size_t kSample = 1024;
+
+    quint32 add(Column& column, Cell cell, const char* data) {
+        if (data) {
+            cell.word = qint64(bytes_.size());
+            bytes_.insert(bytes_.end(), data, data + cell.size);
+        }
+        column.distinct.push_back(cell);
+        return quint32(column.distinct.size() - 1);
+    }
+    bool same(const Cell& held, const Cell& cell, const char* data) const {
+        if (held.kind != cell.kind || held.size != cell.size) return false;
+        if (!data) return held.word == cell.word;
+        return cell.size == 0 || std::memcmp(bytes_.data() + held.word, data, cell.size) == 0;
+    }
+    static quint32 hash(const Cell& cell, const char* data) {
+        const size_t h = data ? qHashBits(data, cell.size, uint(cell.kind)) : qHash(quint64(cell.word), uint(cell.kind));
+        return quint32(h ^ (quint64(h) >> 32));
+    }
+    void grow() {
+        std::vector<quint64> old(slots_.size() * 2, 0);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const quint64 slot : old) {
+            if (slot == 0) continue;
+            size_t at = size_t(slot >> 32) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<char>& bytes_;
+    std::vector<quint64> slots_;  // the value's hash above, its code + 1 below; 0 is a free slot
+    bool plain_ = false;
+};
 
 QVariant Query::cellValue(const Cell& cell) const {
     switch (cell.kind) {
@@ -276,18 +380,29 @@ QVariant Query::cellValue(const Cell& cell) const {
 
 QVariant Query::rowValue(const Row& row, int column) const {
     if (column < 0 || column >= int(columns_.size())) return {};
-    if (!row.values.isEmpty()) return row.values.value(column);
+    if (const RowEdit* edit = editOf(row); edit && !edit->values.isEmpty()) return edit->values.value(column);
     return row.stored >= 0 ? cellValue(cellOf(row.stored, column)) : QVariant();
 }
 
 QVariant Query::uneditedValue(const Row& row, int column) const {
-    return row.original.isEmpty() ? rowValue(row, column) : row.original.value(column);
+    const RowEdit* edit = editOf(row);
+    return edit && !edit->original.isEmpty() ? edit->original.value(column) : rowValue(row, column);
 }
 
-void Query::materialize(Row& row) const {
-    if (!row.values.isEmpty() || row.stored < 0) return;
-    row.values.reserve(int(columns_.size()));
-    for (int i = 0; i < int(columns_.size()); ++i) row.values.append(cellValue(cellOf(row.stored, i)));
+Query::RowEdit& Query::editFor(Row& row) {
+    if (row.edit < 0) {
+        row.edit = int(edits_.size());
+        edits_.emplace_back();
+    }
+    return edits_[size_t(row.edit)];
+}
+
+Query::RowEdit& Query::materialize(Row& row) {
+    RowEdit& edit = editFor(row);
+    if (!edit.values.isEmpty() || row.stored < 0) return edit;
+    edit.values.reserve(int(columns_.size()));
+    for (int i = 0; i < int(columns_.size()); ++i) edit.values.append(cellValue(cellOf(row.stored, i)));
+    return edit;
 }
 
 namespace {
@@ -304,16 +419,29 @@ std::optional<int> compareUtf8(const char* a, size_t n, const char* b, size_t m)
         return std::nullopt;
     }
     if (n == m) return 0;
-    if (common == 0 || uchar(a[common - 1]) < 0x80) return n < m ? -1 : 1;
+    if (common == 0) {
+        // A leading byte-order mark is not read back as a character.
+        const char* longer = n < m ? b : a;
+        if (std::max(n, m) >= 3 && std::memcmp(longer, "\xEF\xBB\xBF", 3) == 0) return std::nullopt;
+        return n < m ? -1 : 1;
+    }
+    if (uchar(a[common - 1]) < 0x80) return n < m ? -1 : 1;
     return std::nullopt;
 }
 
 }  // namespace
 
 int Query::compareRows(const Row& a, const Row& b, int column) const {
-    if (a.values.isEmpty() && b.values.isEmpty() && a.stored >= 0 && b.stored >= 0) {
-        const Cell& x = cellOf(a.stored, column);
-        const Cell& y = cellOf(b.stored, column);
+    const auto held = [this](const Row& r) {
+        const RowEdit* edit = editOf(r);
+        return r.stored >= 0 && (!edit || edit->values.isEmpty());
+    };
+    if (held(a) && held(b)) {
+        const Column& c = columns_[size_t(column)];
+        const quint32 p = c.codes[size_t(a.stored)], q = c.codes[size_t(b.stored)];
+        if (p == q) return 0;
+        const Cell& x = c.distinct[p];
+        const Cell& y = c.distinct[q];
         const bool xNull = x.kind == CellKind::Null, yNull = y.kind == CellKind::Null;
         if (xNull || yNull) return xNull == yNull ? 0 : (xNull ? -1 : 1);
         const auto number = [](const Cell& c, double* d) {
@@ -322,10 +450,8 @@ int Query::compareRows(const Row& a, const Row& b, int column) const {
             else return false;
             return true;
         };
-        double p = 0, q = 0;
-        if (number(x, &p) && number(y, &q)) {
-            return p < q ? -1 : (p > q ? 1 : 0);
-        }
+        double u = 0, v = 0;
+        if (number(x, &u) && number(y, &v)) return u < v ? -1 : (u > v ? 1 : 0);
         if (x.kind == CellKind::Text && y.kind == CellKind::Text) {
             const char* base = bytes_.data();
             if (const auto order = compareUtf8(base + (x.size ? x.word : 0), x.size, base + (y.size ? y.word : 0), y.size))
@@ -337,9 +463,7 @@ int Query::compareRows(const Row& a, const Row& b, int column) const {
 
 void Query::open() {
     if (isOpen()) close();
-    rows_.clear();
-    cells_.clear();
-    bytes_.clear();
+    freeStorage();
     columns_.clear();
     table_.clear();
     hasRowid_ = false;
@@ -371,40 +495,53 @@ void Query::open() {
     // there when a table changed since it was last run.
     bool more = statement->step();
     const int count = sqlite3_column_count(handle) - first;
-    for (int i = 0; i < count; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(handle, first + i)), QString()});
+    for (int i = 0; i < count; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(handle, first + i)), {}, {}, {}});
     if (first == 1) {
         hasRowid_ = count > 0 && inspectTable(handle, first);
         if (!hasRowid_) table_.clear();
     }
 
-    const size_t width = size_t(std::max(count, 0));
     // A query opened again (the next condition) mostly reads as much as last time.
     rows_.reserve(readRows_);
-    cells_.reserve(readRows_ * width);
     bytes_.reserve(readBytes_);
-    for (; more; more = statement->step()) {
-        Row row;
-        if (hasRowid_) row.rowid = sqlite3_column_int64(handle, 0);
-        row.stored = int(rows_.size());
-        const size_t at = cells_.size();
-        cells_.resize(at + width);
-        for (size_t i = 0; i < width; ++i)
-            readCell(handle, first + int(i), cells_[at + i], at >= width ? &cells_[at - width + i] : nullptr);
-        rows_.push_back(std::move(row));
+    {
+        std::vector<Dictionary> dictionaries(columns_.size(), Dictionary(bytes_));
+        for (; more; more = statement->step()) {
+            // One call into the statement per cell: the value's own readers take no lock. The
+            // connection is used by one thread only, which is what they ask of their caller.
+            rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
+            for (size_t i = 0; i < columns_.size(); ++i) {
+                Column& c = columns_[i];
+                c.codes.push_back(dictionaries[i].code(sqlite3_column_value(handle, first + int(i)), c));
+            }
+        }
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
     state_ = State::Browse;
-    rebuildView();
+    try {
+        rebuildView();
+    } catch (const Error&) {
+        close();  // a filter or sort it cannot apply: the query stays closed
+        throw;
+    }
     emit opened();
+}
+
+void Query::freeStorage() {
+    std::vector<Row>().swap(rows_);
+    std::vector<RowEdit>().swap(edits_);
+    std::vector<char>().swap(bytes_);
+    for (Column& c : columns_) {
+        c.codes.clear();
+        c.distinct.clear();
+    }
 }
 
 void Query::close() {
     if (state_ == State::Inactive) return;
     state_ = State::Inactive;
-    rows_.clear();
-    std::vector<Cell>().swap(cells_);
-    std::vector<char>().swap(bytes_);
+    freeStorage();
     view_.clear();
     cursor_ = -1;
     eof_ = bof_ = true;
@@ -544,21 +681,28 @@ QVariant Query::currentValue(int column) const {
 
 // ---- Filter and sort ---------------------------------------------------------------
 
-void Query::setFilter(const Filter& filter) {
-    filter_ = filter;
-    if (isOpen() && filtered_) rebuildView();
+// A filter or sort on a field the query does not have is refused before the view
+// changes, and the setting goes back to what it was.
+template <typename T>
+void Query::changeView(T& setting, T value, bool rebuild) {
+    T previous = std::exchange(setting, std::move(value));
+    if (!rebuild || !isOpen()) return;
+    try {
+        rebuildView();
+    } catch (const Error&) {
+        setting = std::move(previous);
+        throw;
+    }
 }
+
+void Query::setFilter(const Filter& filter) { changeView(filter_, filter, filtered_); }
 
 void Query::setFiltered(bool on) {
     if (filtered_ == on) return;
-    filtered_ = on;
-    if (isOpen()) rebuildView();
+    changeView(filtered_, on, true);
 }
 
-void Query::setSort(const QList<SortKey>& keys) {
-    sort_ = keys;
-    if (isOpen()) rebuildView();
-}
+void Query::setSort(const QList<SortKey>& keys) { changeView(sort_, keys, true); }
 
 void Query::setSort(const QString& text) {
     QList<SortKey> keys;
@@ -578,22 +722,23 @@ void Query::setSort(const QString& text) {
 }
 
 void Query::rebuildView(int keepRow) {
+    const auto columnOf = [this](const QString& field) {
+        const int c = fieldIndex(field);
+        if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
+        return c;
+    };
+    // Every field is found before the view is touched.
     std::vector<int> columns;
-    for (const SortKey& key : sort_) {
-        const int c = fieldIndex(key.field);
-        if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(key.field));
-        columns.push_back(c);
-    }
+    for (const SortKey& key : sort_) columns.push_back(columnOf(key.field));
+    const bool filtering = filtered_ && !filter_.isEmpty();
+    if (filtering)
+        for (const FilterClause& clause : filter_.clauses()) columnOf(clause.field);
     view_.clear();
     for (int i = 0; i < int(rows_.size()); ++i) {
         const Row& row = rows_[size_t(i)];
-        if (row.state == RowState::Deleted) continue;
-        if (filtered_ && !filter_.isEmpty()) {
-            const bool pass = filter_.matches([&](const QString& field) {
-                const int c = fieldIndex(field);
-                if (c < 0) throw Error(QStringLiteral("字段不存在：%1").arg(field));
-                return rowValue(row, c);
-            });
+        if (stateOf(row) == RowState::Deleted) continue;
+        if (filtering) {
+            const bool pass = filter_.matches([&](const QString& field) { return rowValue(row, columnOf(field)); });
             if (!pass) continue;
         }
         view_.push_back(i);
@@ -629,11 +774,10 @@ void Query::edit() {
     requireRow();
     if (state_ != State::Browse) return;
     if (!isEditable()) throw Error(QStringLiteral("该数据集不能修改。"));
-    Row& row = rows_[size_t(view_[size_t(cursor_)])];
-    materialize(row);
-    if (row.original.isEmpty()) row.original = row.values;  // shared until a value changes
-    editBackup_ = row.values;
-    editBackupState_ = row.state;
+    RowEdit& edit = materialize(rows_[size_t(view_[size_t(cursor_)])]);
+    if (edit.original.isEmpty()) edit.original = edit.values;  // shared until a value changes
+    editBackup_ = edit.values;
+    editBackupState_ = edit.state;
     state_ = State::Edit;
 }
 
@@ -642,9 +786,10 @@ void Query::append() {
     if (!isEditable()) throw Error(QStringLiteral("该数据集不能增加记录。"));
     if (state_ != State::Browse) post();
     Row row;
-    row.values.resize(int(columns_.size()));
-    row.state = RowState::Inserted;
-    rows_.push_back(std::move(row));
+    RowEdit& edit = editFor(row);
+    edit.values.resize(int(columns_.size()));
+    edit.state = RowState::Inserted;
+    rows_.push_back(row);
     view_.push_back(int(rows_.size()) - 1);
     state_ = State::Insert;
     editBackup_.clear();
@@ -662,7 +807,7 @@ void Query::setValue(const QString& field, const QVariant& value) {
 void Query::setValue(int column, const QVariant& value) {
     requireRow();
     if (state_ == State::Browse) edit();
-    rows_[size_t(view_[size_t(cursor_)])].values[column] = value;
+    edits_[size_t(rows_[size_t(view_[size_t(cursor_)])].edit)].values[column] = value;
     emit rowChanged(cursor_);
 }
 
@@ -670,17 +815,17 @@ void Query::post() {
     requireOpen();
     if (state_ == State::Browse) return;
     Row& row = rows_[size_t(view_[size_t(cursor_)])];
+    RowEdit& edit = edits_[size_t(row.edit)];
     const bool inserting = state_ == State::Insert;
     if (batch_) {
-        if (!inserting && row.state == RowState::Unchanged) row.state = RowState::Modified;
-    } else if (inserting) {
-        insertRow(row);
-        row.state = RowState::Unchanged;
-        row.original.clear();
+        if (!inserting && edit.state == RowState::Unchanged) edit.state = RowState::Modified;
     } else {
-        writeRow(row);
-        row.state = RowState::Unchanged;
-        row.original.clear();
+        if (inserting)
+            insertRow(row, edit);
+        else
+            writeRow(row, edit);
+        edit.state = RowState::Unchanged;
+        edit.original.clear();
     }
     state_ = State::Browse;
     editBackup_.clear();
@@ -701,9 +846,9 @@ void Query::cancel() {
         setCursor(cursor_);
         return;
     }
-    Row& row = rows_[size_t(rowIndex)];
-    row.values = editBackup_;
-    row.state = editBackupState_;
+    RowEdit& edit = edits_[size_t(rows_[size_t(rowIndex)].edit)];
+    edit.values = editBackup_;
+    edit.state = editBackupState_;
     state_ = State::Browse;
     emit rowChanged(cursor_);
 }
@@ -719,12 +864,12 @@ void Query::deleteRecord() {
     const int rowIndex = view_[size_t(cursor_)];
     Row& row = rows_[size_t(rowIndex)];
     if (batch_) {
-        if (row.state == RowState::Inserted) {
+        if (stateOf(row) == RowState::Inserted) {
             rows_.erase(rows_.begin() + rowIndex);
             for (int& v : view_)
                 if (v > rowIndex) --v;
         } else {
-            row.state = RowState::Deleted;
+            editFor(row).state = RowState::Deleted;
         }
     } else {
         deleteRowFromTable(row);
@@ -740,14 +885,15 @@ void Query::deleteRecord() {
     eof_ = view_.empty();
 }
 
-void Query::writeRow(Row& row) {
+void Query::writeRow(const Row& row, const RowEdit& edit) {
     if (!hasRowid_) throw Error(QStringLiteral("该数据集不能修改。"));
+    const QVector<QVariant>& before = edit.original.isEmpty() ? edit.values : edit.original;
     QStringList sets;
     QList<QVariant> values;
     for (int i = 0; i < int(columns_.size()); ++i) {
-        if (columns_[size_t(i)].origin.isEmpty() || sameValue(row.values[i], uneditedValue(row, i))) continue;
+        if (columns_[size_t(i)].origin.isEmpty() || sameStoredValue(before.value(i), edit.values.value(i))) continue;
         sets << bracket(columns_[size_t(i)].origin) + QStringLiteral("=?");
-        values << row.values[i];
+        values << edit.values[i];
     }
     if (sets.isEmpty()) return;
     Statement statement(connection(),
@@ -758,14 +904,14 @@ void Query::writeRow(Row& row) {
     statement.step();
 }
 
-void Query::insertRow(Row& row) {
+void Query::insertRow(Row& row, RowEdit& edit) {
     QStringList names, marks;
     QList<QVariant> values;
     for (int i = 0; i < int(columns_.size()); ++i) {
-        if (columns_[size_t(i)].origin.isEmpty() || isNull(row.values[i])) continue;
+        if (columns_[size_t(i)].origin.isEmpty() || isNull(edit.values[i])) continue;
         names << bracket(columns_[size_t(i)].origin);
         marks << QStringLiteral("?");
-        values << row.values[i];
+        values << edit.values[i];
     }
     const QString sql = names.isEmpty()
                             ? "insert into " + bracket(table_) + " default values"
@@ -785,7 +931,7 @@ void Query::insertRow(Row& row) {
     Statement reread(connection(), ("select " + origins.join(',') + " from " + bracket(table_) + " where rowid=?").toUtf8());
     reread.bind(1, row.rowid);
     if (reread.step())
-        for (int k = 0; k < int(at.size()); ++k) row.values[at[size_t(k)]] = columnValue(reread.handle(), k);
+        for (int k = 0; k < int(at.size()); ++k) edit.values[at[size_t(k)]] = columnValue(reread.handle(), k);
 }
 
 void Query::deleteRowFromTable(const Row& row) {
@@ -796,7 +942,7 @@ void Query::deleteRowFromTable(const Row& row) {
 }
 
 bool Query::hasPendingChanges() const {
-    return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.state != RowState::Unchanged; });
+    return std::any_of(rows_.begin(), rows_.end(), [this](const Row& r) { return stateOf(r) != RowState::Unchanged; });
 }
 
 void Query::updateBatch() {
@@ -805,13 +951,16 @@ void Query::updateBatch() {
     if (!hasPendingChanges()) return;
     // Work on copies, so a failure leaves every held change as it was.
     std::vector<Row> written = rows_;
+    std::vector<RowEdit> writtenEdits = edits_;
     {
         Transaction transaction(connection());
         for (Row& row : written) {
-            switch (row.state) {
+            if (row.edit < 0) continue;
+            RowEdit& edit = writtenEdits[size_t(row.edit)];
+            switch (edit.state) {
                 case RowState::Unchanged: break;
-                case RowState::Modified: writeRow(row); break;
-                case RowState::Inserted: insertRow(row); break;
+                case RowState::Modified: writeRow(row, edit); break;
+                case RowState::Inserted: insertRow(row, edit); break;
                 case RowState::Deleted: deleteRowFromTable(row); break;
             }
         }
@@ -821,13 +970,17 @@ void Query::updateBatch() {
     int keepAfter = -1;
     rows_.clear();
     for (int i = 0; i < int(written.size()); ++i) {
-        Row& row = written[size_t(i)];
-        if (row.state == RowState::Deleted) continue;
+        const Row& row = written[size_t(i)];
+        if (row.edit >= 0) {
+            RowEdit& edit = writtenEdits[size_t(row.edit)];
+            if (edit.state == RowState::Deleted) continue;
+            edit.state = RowState::Unchanged;
+            edit.original.clear();
+        }
         if (i == keep) keepAfter = int(rows_.size());
-        row.state = RowState::Unchanged;
-        row.original.clear();
-        rows_.push_back(std::move(row));
+        rows_.push_back(row);
     }
+    edits_ = std::move(writtenEdits);
     rebuildView(keepAfter);
 }
 
@@ -835,12 +988,16 @@ void Query::cancelBatch() {
     requireOpen();
     if (state_ != State::Browse) cancel();
     std::vector<Row> kept;
-    for (Row& row : rows_) {
-        if (row.state == RowState::Inserted) continue;
-        if (!row.original.isEmpty()) row.values = row.original;
-        row.original.clear();
-        row.state = RowState::Unchanged;
-        kept.push_back(std::move(row));
+    kept.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        if (row.edit >= 0) {
+            RowEdit& edit = edits_[size_t(row.edit)];
+            if (edit.state == RowState::Inserted) continue;
+            if (!edit.original.isEmpty()) edit.values = edit.original;
+            edit.original.clear();
+            edit.state = RowState::Unchanged;
+        }
+        kept.push_back(row);
     }
     rows_ = std::move(kept);
     rebuildView();

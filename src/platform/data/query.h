@@ -31,7 +31,8 @@ public:
 
     // Setting a parameter starts the read over at the next next().
     void setParam(const QString& name, const QVariant& value);  // name with or without ':'
-    // Moves to the next row (the first call runs the statement); false after the last.
+    // Moves to the next row (the first call runs the statement); false after the last,
+    // and on every call after that until the read is started over.
     bool next();
     // Runs the statement again at the next next().
     void rewind();
@@ -50,6 +51,7 @@ private:
     QHash<QString, QVariant> params_;
     std::unique_ptr<detail::Statement> statement_;
     bool running_ = false;
+    bool finished_ = false;  // the last next() found no more rows
 };
 
 // One field of the current row of a query.
@@ -136,7 +138,9 @@ public:
     QVariant value(int row, int column) const;  // visible row
     QVariant value(const QString& name) const;  // current row
 
-    // Client-side filter: applied while filtered is true.
+    // Client-side filter: applied while filtered is true. A filter or sort that names a
+    // field the query does not have throws db::Error and changes nothing; opening with
+    // one throws and leaves the query closed.
     void setFilter(const Filter& filter);
     const Filter& filter() const { return filter_; }
     void setFiltered(bool on);
@@ -178,17 +182,35 @@ signals:
 
 private:
     enum class RowState { Unchanged, Modified, Inserted, Deleted };
-    struct Row {
-        qint64 rowid = 0;
-        int stored = -1;  // the row of cells_ it was read as; -1 for a new row
-        RowState state = RowState::Unchanged;
-        QVector<QVariant> values;    // the values once edited or inserted; empty while it reads its cells
-        QVector<QVariant> original;  // the values as read or last written; empty while unedited
-    };
-    // The rows as read are held compactly, row after row: a cell is its kind and a number,
-    // or for a text or blob a span of bytes_. Opening allocates no value per cell and
-    // closing frees two vectors.
+    // The rows as read are held by column: each row's cell is a code into the column's
+    // distinct values, which are a kind and a number, or for a text or blob a span of
+    // bytes_. A value repeated down a column (a date, a partner, a goods name) is held
+    // once, and opening allocates no value per cell.
     enum class CellKind : quint8 { Null, Integer, Float, Text, Blob };
+    // A sequence that grows by blocks of a fixed size and never moves what it holds,
+    // so a long read copies nothing and leaves no freed buffers behind.
+    template <typename T>
+    class Blocks {
+    public:
+        static constexpr size_t kBlock = 32768 / sizeof(T);  // well below the size malloc maps apart
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+        const T& back() const { return (*this)[size_ - 1]; }
+        void push_back(const T& value) {
+            if (size_ % kBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
+            blocks_[size_ / kBlock][size_ % kBlock] = value;
+            ++size_;
+        }
+        void clear() {
+            std::vector<std::unique_ptr<T[]>>().swap(blocks_);
+            size_ = 0;
+        }
+
+    private:
+        std::vector<std::unique_ptr<T[]>> blocks_;
+        size_t size_ = 0;
+    };
     struct Cell {
         qint64 word = 0;  // the integer, the double's bits, or the offset into bytes_
         quint32 size = 0;
@@ -196,26 +218,48 @@ private:
     };
     struct Column {
         QString name;
-        QString origin;  // the table column it comes from; empty for expressions
+        QString origin;                // the table column it comes from; empty for expressions
+        Blocks<quint32> codes;  // one a stored row: an index into distinct
+        Blocks<Cell> distinct;
     };
+    // A row as the data set shows it: a stored row, or a new one, with its changes.
+    struct Row {
+        qint64 rowid = 0;
+        int stored = -1;  // the stored row it was read as; -1 for a new row
+        int edit = -1;    // its RowEdit in edits_; -1 while it was never edited
+    };
+    struct RowEdit {
+        RowState state = RowState::Unchanged;
+        QVector<QVariant> values;    // the values once edited or inserted
+        QVector<QVariant> original;  // the values as read or last written; empty while unedited
+    };
+    class Dictionary;
 
     friend class Field;
     void rebuildView(int keepRow = -1);
+    template <typename T>
+    void changeView(T& setting, T value, bool rebuild);
     void requireOpen() const;
     void requireRow() const;
     void setCursor(int row);
-    void writeRow(Row& row);
-    void insertRow(Row& row);
+    void writeRow(const Row& row, const RowEdit& edit);
+    void insertRow(Row& row, RowEdit& edit);
     void deleteRowFromTable(const Row& row);
     QVariant currentValue(int column) const;
-    const Cell& cellOf(int stored, int column) const { return cells_[size_t(stored) * columns_.size() + size_t(column)]; }
+    const Cell& cellOf(int stored, int column) const {
+        const Column& c = columns_[size_t(column)];
+        return c.distinct[c.codes[size_t(stored)]];
+    }
     QVariant cellValue(const Cell& cell) const;
+    const RowEdit* editOf(const Row& row) const { return row.edit >= 0 ? &edits_[size_t(row.edit)] : nullptr; }
+    RowState stateOf(const Row& row) const { return row.edit >= 0 ? edits_[size_t(row.edit)].state : RowState::Unchanged; }
+    RowEdit& editFor(Row& row);
     QVariant rowValue(const Row& row, int column) const;
     QVariant uneditedValue(const Row& row, int column) const;
-    void materialize(Row& row) const;
-    void readCell(void* statement, int column, Cell& cell, const Cell* above);
+    RowEdit& materialize(Row& row);
     int compareRows(const Row& a, const Row& b, int column) const;
     bool inspectTable(void* statement, int first);
+    void freeStorage();
     const QByteArray& utf8() const;
 
     Connection* connection_ = nullptr;
@@ -225,7 +269,7 @@ private:
     State state_ = State::Inactive;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
-    std::vector<Cell> cells_;
+    std::vector<RowEdit> edits_;
     std::vector<char> bytes_;
     size_t readRows_ = 0;   // the size of the last read
     size_t readBytes_ = 0;

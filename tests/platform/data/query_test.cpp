@@ -108,6 +108,46 @@ TEST_F(QueryTest, FilterAndSortWorkTogether) {
     EXPECT_EQ(names(q), QStringList({"丙", "甲"}));
 }
 
+// A filter or sort naming a field the query lacks is refused, whether or not a row
+// would have been tested, and the rows shown, the current row and the settings stay.
+TEST_F(QueryTest, AFilterOrSortOnAnUnknownFieldIsRefusedAndChangesNothing) {
+    const db::Filter unknown = db::Filter().equals("类别", "B").equals("没有", "x");
+    db::Query q("select * from [货品]");
+    q.setFilter(db::Filter().equals("类别", "B"));
+    q.setFiltered(true);
+    q.open();
+    q.setSort("[日期]");
+    q.last();
+    const auto unchanged = [&](const char* step) {
+        ASSERT_EQ(q.recordCount(), 2) << step;
+        EXPECT_EQ(q.recNo(), 2) << step;
+        EXPECT_EQ(q.fieldByName("名称").asString(), "丙") << step;
+        EXPECT_EQ(q.filter().text(), "[类别]='B'") << step;
+        EXPECT_TRUE(q.filtered()) << step;
+        ASSERT_EQ(q.sort().size(), 1) << step;
+        EXPECT_EQ(q.sort().first().field, "日期") << step;
+    };
+    EXPECT_THROW(q.setFilter(unknown), db::Error);
+    unchanged("filter");
+    EXPECT_THROW(q.setSort("[没有] desc"), db::Error);
+    unchanged("sort");
+    q.setFiltered(false);
+    q.setFilter(unknown);  // held while not applied
+    EXPECT_THROW(q.setFiltered(true), db::Error);
+    EXPECT_FALSE(q.filtered());
+    EXPECT_EQ(q.recordCount(), 5);
+
+    db::Query empty("select * from [货品] where 0");
+    empty.setFilter(unknown);
+    empty.setFiltered(true);
+    EXPECT_THROW(empty.open(), db::Error) << "also where no row is tested";
+    EXPECT_FALSE(empty.isOpen()) << "a query that cannot apply its filter stays closed";
+    empty.setFiltered(false);
+    empty.open();
+    EXPECT_TRUE(empty.eof());
+    EXPECT_EQ(empty.recNo(), 0);
+}
+
 TEST_F(QueryTest, EditedRowIsPostedToItsTableThroughAnAlias) {
     db::Query q("select [编号],[名称] as [货品名],[数量] from [货品] where [类别]=:lb");
     q.setParam("lb", "A");

@@ -84,12 +84,14 @@ TEST_F(QueryStorageTest, SortOverMixedValuesOrdersAsTheValuesCompare) {
 }
 
 // Texts sort in the code order of their UTF-16 form: a character beyond U+FFFF comes
-// before U+FF01, a shorter text before its continuations, and bytes that are no UTF-8
-// sort as the replacement character they read as.
+// before U+FF01, a shorter text before its continuations, bytes that are no UTF-8 sort
+// as the replacement character they read as, and a leading byte-order mark, which is not
+// read back, does not count.
 TEST_F(QueryStorageTest, TextSortFollowsTheTextsReadBack) {
     db::Query("create table [文] ([编号] integer primary key, [名] text)").execSQL();
     db::Query("insert into [文] ([名]) values ('b'), ('ab'), ('a'), ('abc'), ('Ab'), ('中文'), ('中'), ('中国'),"
-              " ('！'), ('😀'), ('a中'), (cast(x'61e4' as text)), ('ab!'), (''), ('b'), ('a'), ('😀a'), ('！a')")
+              " ('！'), ('😀'), ('a中'), (cast(x'61e4' as text)), ('ab!'), (''), ('b'), ('a'), ('😀a'), ('！a'),"
+              " (cast(x'efbbbf' as text)), (cast(x'efbbbf61' as text)), ('')")
         .execSQL();
     db::Query q("select [编号],[名] from [文]");
     q.open();
@@ -110,6 +112,74 @@ TEST_F(QueryStorageTest, TextSortFollowsTheTextsReadBack) {
         EXPECT_EQ(ids(q), expected) << (descending ? "descending" : "ascending");
     }
     EXPECT_LT(QString::compare(texts[9], texts[8]), 0) << "a character beyond U+FFFF comes before U+FF01";
+}
+
+// An edit is written whenever it stores something else, also where the old and the new
+// value read as the same text.
+TEST_F(QueryStorageTest, AnEditOfAnotherKindIsWrittenWhereTheTextsAgree) {
+    db::Query("create table [种] ([编号] integer primary key, [值])").execSQL();
+    db::Query("insert into [种] values (1, 7), (2, -0.0), (3, '7'), (4, 2.5), (5, 'x')").execSQL();
+    struct Case {
+        int id;
+        QVariant value;
+        QString stored;  // typeof() after posting
+        QString text;        // the stored value as text
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("7"), "text", "7"},
+        {2, 0, "integer", "0"},
+        {3, qlonglong(7), "integer", "7"},
+        {4, QStringLiteral("2.5"), "text", "2.5"},
+        {5, QStringLiteral("x"), "text", "x"},
+    };
+    for (const bool batch : {false, true}) {
+        db::Query("update [种] set [值]=case [编号] when 1 then 7 when 2 then -0.0 when 3 then '7' when 4 then 2.5 else 'x' end")
+            .execSQL();
+        db::Query q("select [编号],[值] from [种]");
+        q.setBatchMode(batch);
+        q.open();
+        for (const Case& c : cases) {
+            ASSERT_TRUE(q.locate("编号", c.id));
+            q.setValue("值", c.value);
+            q.post();
+        }
+        if (batch) q.updateBatch();
+        for (const Case& c : cases) {
+            const QString where = QStringLiteral(" from [种] where [编号]=%1").arg(c.id);
+            EXPECT_EQ(scalar("select typeof([值])" + where).toString(), c.stored) << c.id << (batch ? " batch" : "");
+            EXPECT_EQ(scalar("select [值]" + where).toString(), c.text) << c.id << (batch ? " batch" : "");
+        }
+    }
+}
+
+// Many rows: past the blocks the cells are held in, a column of texts that never repeat,
+// one of a few repeated ones and one of numbers, each read back and sorted as SQL does.
+TEST_F(QueryStorageTest, ManyRowsReadAndSortAsTheirValues) {
+    db::Query("create table [多] ([编号] integer primary key, [单号] text, [类] text, [额] real, [杂])").execSQL();
+    db::Query("with recursive n(i) as (select 1 union all select i+1 from n where i<20000)"
+              " insert into [多] select i, 'D'||(20000-i), case when i%7=0 then null else 'K'||(i%13) end,"
+              " (i*37)%1000/4.0, case i%4 when 0 then i when 1 then 'T'||(i%50) when 2 then null else i/8.0 end from n")
+        .execSQL();
+    const QString columns = "[编号],[单号],[类],[额],[杂]";
+    db::Query q("select " + columns + " from [多]");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 20000);
+    const auto same = [&](const QString& order, const char* what) {
+        db::Reader sql("select " + columns + " from [多] order by " + order);
+        int row = 0;
+        for (; sql.next(); ++row) {
+            ASSERT_LT(row, q.recordCount()) << what;
+            for (int c = 0; c < 5; ++c) ASSERT_EQ(q.value(row, c), sql.value(c)) << what << " row " << row << " column " << c;
+        }
+        EXPECT_EQ(row, q.recordCount()) << what;
+    };
+    same("[编号]", "as read");
+    q.setSort("[单号]");
+    same("[单号],[编号]", "distinct texts");
+    q.setSort("[类] desc,[额]");
+    same("[类] desc,[额],[编号]", "repeated texts and numbers");
+    q.setSort("[杂]");
+    same("[杂],[编号]", "mixed kinds");
 }
 
 TEST_F(QueryStorageTest, FilterReadsTheHeldTexts) {

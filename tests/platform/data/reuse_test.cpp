@@ -107,9 +107,11 @@ TEST_F(ReuseTest, TheReaderReadsFieldsAsTheDataSetDoes) {
         }
     }
     EXPECT_FALSE(reader.next());
+    EXPECT_FALSE(reader.next()) << "the end of the read stays the end";
     reader.setParam("n", 4);
     ASSERT_TRUE(reader.next()) << "a new parameter starts the read over";
     EXPECT_EQ(reader.asString(3), "7");
+    EXPECT_FALSE(reader.next());
     EXPECT_FALSE(reader.next());
     reader.rewind();
     EXPECT_TRUE(reader.next());
