@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
@@ -57,6 +58,7 @@ QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
 
 void Connection::open(const QString& path, const QString& password) {
     close();
+    ++openAttempts_;
     if (!os::fileExists(path)) throw Error(QStringLiteral("找不到数据库文件：%1").arg(path));
     sqlite3* handle = nullptr;
     const QByteArray file = path.toUtf8();
@@ -130,6 +132,8 @@ void Connection::close() {
 }
 
 void Connection::setConnectionString(const QString& path, const QString& password) {
+    if (path == configuredPath_ && password == configuredPassword_) return;
+    close();
     configuredPath_ = path;
     configuredPassword_ = password;
 }
@@ -218,6 +222,40 @@ void Connection::rollback() {
     sqlite3_exec(handle_, ("rollback to " + level + "; release " + level).toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
+BackgroundOpen::BackgroundOpen(Connection& target) : target_(target) {
+    if (target.isOpen() || target.configuredPath_.isEmpty()) return;
+    file_ = std::make_unique<Connection>();
+    file_->setBusyTimeout(target.busyTimeout());
+    opened_ = std::async(std::launch::async, [file = file_.get(), path = target.configuredPath_,
+                                              password = target.configuredPassword_] {
+        QElapsedTimer clock;
+        clock.start();
+        file->open(path, password);
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
+}
+
+BackgroundOpen::~BackgroundOpen() {
+    if (opened_.valid()) opened_.wait();
+}
+
+void BackgroundOpen::finish() {
+    if (!opened_.valid()) return;
+    QElapsedTimer clock;
+    clock.start();
+    opened_.wait();
+    waitMilliseconds_ = double(clock.nsecsElapsed()) / 1e6;
+    target_.openAttempts_ += file_->openAttempts_;
+    openMilliseconds_ = opened_.get();  // throws the open's error
+    target_.close();
+    target_.handle_ = file_->handle_;
+    target_.path_ = file_->path_;
+    target_.depth_ = 0;
+    file_->handle_ = nullptr;
+    file_->path_.clear();
+    target_.installFunctions();
+}
+
 Connection& mainADOC() {
     static Connection connection;
     return connection;
@@ -227,7 +265,6 @@ void configureMainADOC() {
     const QString password = os::databasePassword();
     if (password.isEmpty())
         throw Error(QStringLiteral("找不到数据库密码设置：%1").arg(os::installSettingsFile()));
-    mainADOC().close();
     mainADOC().setConnectionString(os::databaseFile(), password);
 }
 
