@@ -241,6 +241,7 @@ void CompactDatabaseFile() {
         throw;
     }
     installDatabase(incoming);
+    db::refreshStatistics(db::mainADOC());
 }
 
 void setReplaceStepHook(ReplaceStepHook hook) { stepHook() = std::move(hook); }

@@ -29,6 +29,16 @@ QString inUseMessage(const QString& path) {
     return QStringLiteral("数据库正被其它程序使用，请稍后再试：%1").arg(path);
 }
 
+bool hasStatistics(sqlite3* handle) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "select 1 from sqlite_master where type='table' and name='sqlite_stat1'", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        return true;  // nothing to be learnt here; the open goes on
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 }  // namespace
 
 QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
@@ -92,10 +102,24 @@ void Connection::open(const QString& path, const QString& password) {
         sqlite3_free(message);
         fail(text.c_str());
     }
+    // A file from before statistics were kept has none: the planner would guess every
+    // table's size, and a large ledger's reads take the slow routes.
+    if (!hasStatistics(handle)) refreshStatistics(handle);
     handle_ = handle;
     path_ = path;
     depth_ = 0;
     installFunctions();
+}
+
+int refreshStatistics(sqlite3* handle) { return sqlite3_exec(handle, "analyze", nullptr, nullptr, nullptr); }
+
+bool refreshStatistics(Connection& connection) {
+    try {
+        connection.ensureOpen();
+    } catch (const Error&) {
+        return false;
+    }
+    return connection.transactionDepth() == 0 && refreshStatistics(connection.handle()) == SQLITE_OK;
 }
 
 namespace {

@@ -122,6 +122,13 @@ private:
     double waitMilliseconds_ = 0;
 };
 
+// Gathers the statistics the query planner chooses its routes by (ANALYZE): after the
+// delivered database is built, after compaction and cleanup, and at an open that finds
+// none. Statistics change no data: a failure to gather them is returned, not thrown
+// (SQLite's result code on the raw handle, false on a connection).
+int refreshStatistics(sqlite3* handle);
+bool refreshStatistics(Connection& connection);
+
 // The one connection of the program, used by every query of every window.
 Connection& mainADOC();
 
