@@ -34,17 +34,16 @@ struct JournalRow {
 };
 
 // The period's ledger rows. The journal walks them by day, and within a day in the
-// order they were written; it reads them in two steps, so that the cost does not depend
-// on the order in which the ledger is stored: the walk's order from the date index alone
-// (the rowids of the period), then the rows themselves in storage order (rowid), each
-// page of the ledger read once, whether the ledger lies in date or in goods order.
+// order they were written. They are read in storage order (rowid), each page of the
+// ledger once, whether the ledger lies in date or in goods order; when they do not come
+// in the walk's order, that order is read from the date index alone (the rowids).
 const QString kPeriod = QStringLiteral("[日期]>=:sBeginTime and [日期]<:sEndTime");
 const QString kWalkOrder = QStringLiteral("select rowid from [仓库清单] where ") + kPeriod + QStringLiteral(" order by [日期],rowid");
 const QString kLedgerRows = QStringLiteral(
-    "select rowid,[商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[期初库存],[库存数量],[本期入库],[本期出库],[本期借出],"
+    "select rowid,[日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[期初库存],[库存数量],[本期入库],[本期出库],[本期借出],"
     "[本期归还],[本期调出],[本期调入],[本期退库] from [仓库清单] where rowid in (select rowid from [仓库清单] where ") +
     kPeriod + QStringLiteral(")");
-enum LedgerColumn { kRowid, kCode, kType, kName, kModel, kUnit, kWarehouse, kOpening, kClosing, kFirstMovement };
+enum LedgerColumn { kRowid, kDate, kCode, kType, kName, kModel, kUnit, kWarehouse, kOpening, kClosing, kFirstMovement };
 // The movement columns follow from kFirstMovement in the order of kMovements.
 
 // One ledger row of the period as the walk needs it.
@@ -62,6 +61,7 @@ struct LedgerRow {
 struct PeriodRows {
     std::vector<LedgerRow> rows;
     std::vector<std::array<QString, 3>> goods;
+    bool byDay = true;  // the days never go back: rowid order is the walk's order
 
     PeriodRows(const StockJournalRequest& r, bool one) {
         db::Reader ledger(kLedgerRows + (one ? QStringLiteral(" and [存放仓库]=:cfck") : QString()) +
@@ -70,9 +70,13 @@ struct PeriodRows {
         ledger.setParam("sEndTime", r.end);
         if (one) ledger.setParam("cfck", r.warehouse);
         QHash<QString, int> byTriple;
+        QString lastDay;
         while (ledger.next()) {
             LedgerRow row;
             row.rowid = qint64(ledger.asFloat(kRowid));
+            QString day = ledger.asString(kDate);  // "yyyy-mm-dd": ordered alike here and in SQLite
+            if (byDay && day < lastDay) byDay = false;
+            lastDay = std::move(day);
             const QString type = ledger.asString(kType), name = ledger.asString(kName), model = ledger.asString(kModel);
             const QString key = type + QChar(0) + name + QChar(0) + model;
             auto found = byTriple.constFind(key);
@@ -163,9 +167,6 @@ int FillStockJournal(const StockJournalRequest& r) {
 
     const bool one = r.warehouseScope == 1;
     const PeriodRows period(r, one);
-    db::Reader walk(kWalkOrder);
-    walk.setParam("sBeginTime", r.begin);
-    walk.setParam("sEndTime", r.end);
 
     QStringList warehouses;
     if (!one) {
@@ -176,8 +177,15 @@ int FillStockJournal(const StockJournalRequest& r) {
 
     std::vector<const LedgerRow*> order;  // the period's rows in the walk's order
     order.reserve(period.rows.size());
-    while (!period.rows.empty() && walk.next())
-        if (const LedgerRow* ledger = period.find(qint64(walk.asFloat(0)))) order.push_back(ledger);
+    if (period.byDay) {
+        for (const LedgerRow& row : period.rows) order.push_back(&row);
+    } else {
+        db::Reader walk(kWalkOrder);
+        walk.setParam("sBeginTime", r.begin);
+        walk.setParam("sEndTime", r.end);
+        while (walk.next())
+            if (const LedgerRow* ledger = period.find(qint64(walk.asFloat(0)))) order.push_back(ledger);
+    }
 
     PriceLookup prices(r.priceBasis);
     OpeningLookup openings(r, order);

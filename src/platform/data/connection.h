@@ -98,11 +98,11 @@ private:
     void dropStatements();
 };
 
-// Opens a closed connection's configured file on a second thread, for a caller that has
-// other work meanwhile (the key derivation of an open takes tens of milliseconds).
-// finish() waits for it and hands the open file to the connection, or throws what kept
-// it from opening; an open connection is left as it is. Until finish() the connection
-// must not be used.
+// Opens a closed connection's configured file on a second thread, on a connection of
+// its own, for a caller that has other work meanwhile (the key derivation of an open
+// takes tens of milliseconds). finish() waits for it and hands the open file to the
+// connection, or throws what kept it from opening; an open connection is left as it is.
+// A statement run on the connection before finish() would open the file a second time.
 class BackgroundOpen {
 public:
     explicit BackgroundOpen(Connection& target);
