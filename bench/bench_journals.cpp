@@ -1,11 +1,15 @@
 // The stock journals and the goods and sales reports over three years of data, each
 // from the operator's request to the filled scratch table, and beside it in the same
 // iteration the same figures computed by one hand-written SQL statement (the floor).
-// The counter ratio is program time ÷ floor time.
+// The counter ratio is program time ÷ floor time; the floor writes the scratch table
+// and commits as the program does, and compute_ratio compares with the floor that only
+// computes the same figures.
 //
-// Two ledgers of 500 goods in 5 warehouses over 3 years: dense (every goods item moves
-// every day: 2.7 million rows) and sparse (a fifth of the goods move each day); 50
-// documents a day of 5 lines in each document table.
+// Three ledgers of 500 goods in 5 warehouses over 3 years: dense (every goods item moves
+// every day: 2.7 million rows), stored in date order as the postings write it or in
+// goods order, and sparse (a fifth of the goods move each day); 50 documents a day of 5
+// lines in each document table. Each has its planner statistics, as compaction leaves
+// them.
 #include "benchdata.h"
 #include "benchwindows.h"
 
@@ -39,14 +43,19 @@ const QDate kDay(2025, 6, 15);  // the day of the daily windows, late in the led
 // The two program folders, built once for the run; the main connection points at one
 // of them at a time.
 struct Programs {
-    std::unique_ptr<testing_support::TemporaryProgramFolder> dense, sparse;
+    std::unique_ptr<testing_support::TemporaryProgramFolder> dense, denseByGoods, sparse;
 
     Programs() {
         sparse = std::make_unique<testing_support::TemporaryProgramFolder>();
         BuildStockData(false);
+        db::refreshStatistics(db::mainADOC());
+        denseByGoods = std::make_unique<testing_support::TemporaryProgramFolder>();
+        BuildStockData(true, LedgerOrder::ByGoods);
+        db::refreshStatistics(db::mainADOC());
         dense = std::make_unique<testing_support::TemporaryProgramFolder>();
         BuildStockData(true);
         BuildDocuments(50, 5);  // 50 documents a day of 5 lines
+        db::refreshStatistics(db::mainADOC());
     }
     void use(const testing_support::TemporaryProgramFolder& folder) {
         if (db::mainADOC().isOpen() && db::mainADOC().path() == folder.file("data/mbx.kvd")) return;
@@ -79,9 +88,10 @@ struct Windows {
 // The journal's figures for all warehouses in one statement: per triple the sums of
 // the period, the first row's code and unit, the price, and the opening summed over the
 // warehouses (first row of the period, else latest row before it).
-const QString kJournalFloor = QStringLiteral(
+const QString kJournalInsert = QStringLiteral(
     "insert into [临时库存记帐单] ([商品编号],[商品类型],[商品名称],[商品型号],[单位],[单价],[期初库存],[期初库存金额],"
-    "[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[期末库存],[期末库存金额]) "
+    "[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],[期末库存],[期末库存金额]) ");
+const QString kJournalFloor = QStringLiteral(
     "select l.[商品编号], g.t, g.n, g.m, l.[单位], g.p, g.o, g.o*g.p, g.a1, g.a2, g.a3, g.a4, g.a5, g.a6, g.a7, g.o+g.net, "
     "(g.o+g.net)*g.p from (select s.*, (select [进货价格] from [货品档案] f where f.[商品类型]=s.t and f.[商品名称]=s.n and "
     "f.[商品型号]=s.m) p, (select sum(coalesce((select x.[期初库存] from [仓库清单] x where x.[商品类型]=s.t and "
@@ -93,50 +103,68 @@ const QString kJournalFloor = QStringLiteral(
     "sum([本期入库]-[本期出库]+[本期退库]+[本期调入]-[本期调出]-[本期借出]+[本期归还]) net from [仓库清单] "
     "where [日期]>=:b and [日期]<:e group by t, n, m) s) g join [仓库清单] l on l.rowid=g.f order by g.f");
 
-void journal(benchmark::State& state, bool dense, QDate begin, QDate end) {
+enum class Ledger { Sparse, Dense, DenseByGoods };
+
+void journal(benchmark::State& state, Ledger ledger, QDate begin, QDate end) {
     Programs& p = programs();
-    p.use(dense ? *p.dense : *p.sparse);
+    p.use(ledger == Ledger::Sparse ? *p.sparse : ledger == Ledger::Dense ? *p.dense : *p.denseByGoods);
     StockJournalRequest request{begin, end, 2, QString(), 1};
     bench::Compare(
         state, [&] { FillStockJournal(request); },
         [&] {
             db::Transaction t;
             db::Query("delete from [临时库存记帐单]").execSQL();
-            db::Query floor(kJournalFloor);
+            db::Query floor(kJournalInsert + kJournalFloor);
             floor.setParam("b", begin);
             floor.setParam("e", end);
             floor.execSQL();
             t.commit();
-        });
+        },
+        [&] { bench::ReadAll(kJournalFloor, {{"b", begin}, {"e", end}}); });
 }
 
-void StockDailyJournalSparse(benchmark::State& state) { journal(state, false, kDay, kDay.addDays(1)); }
-void StockDailyJournalDense(benchmark::State& state) { journal(state, true, kDay, kDay.addDays(1)); }
-void StockMonthlyJournalSparse(benchmark::State& state) { journal(state, false, QDate(2025, 6, 1), QDate(2025, 7, 1)); }
-void StockMonthlyJournalDense(benchmark::State& state) { journal(state, true, QDate(2025, 6, 1), QDate(2025, 7, 1)); }
+const QDate kMonth(2025, 6, 1);
+void StockDailyJournalSparse(benchmark::State& state) { journal(state, Ledger::Sparse, kDay, kDay.addDays(1)); }
+void StockDailyJournalDense(benchmark::State& state) { journal(state, Ledger::Dense, kDay, kDay.addDays(1)); }
+void StockDailyJournalDenseByGoods(benchmark::State& state) { journal(state, Ledger::DenseByGoods, kDay, kDay.addDays(1)); }
+void StockMonthlyJournalSparse(benchmark::State& state) { journal(state, Ledger::Sparse, kMonth, kMonth.addMonths(1)); }
+void StockMonthlyJournalDense(benchmark::State& state) { journal(state, Ledger::Dense, kMonth, kMonth.addMonths(1)); }
+void StockMonthlyJournalDenseByGoods(benchmark::State& state) {
+    journal(state, Ledger::DenseByGoods, kMonth, kMonth.addMonths(1));
+}
 BENCHMARK(StockDailyJournalSparse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StockDailyJournalDense)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StockDailyJournalDenseByGoods)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StockMonthlyJournalSparse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StockMonthlyJournalDense)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StockMonthlyJournalDenseByGoods)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- Goods and sales reports -------------------------------------------------------
 
 // A goods scratch table of the month's lines per triple, the first line's code and unit
-// carried; with a day, the day's sums come before the month's.
+// carried; with a day, the day's sums come before the month's. Written into the scratch
+// table and committed, or (compute) only stepped through.
 void reportFloor(const QString& scratch, const QString& source, const QString& dateColumn, const QStringList& values,
-                 const std::optional<QDate>& day, const QDate& begin, const QDate& end) {
+                 const std::optional<QDate>& day, const QDate& begin, const QDate& end, bool compute) {
     QStringList sums, picked;
     if (day)
         for (const QString& v : values)
             sums << QString("sum(case when [%1]=:d then [%2] else 0 end) c%3").arg(dateColumn, v).arg(sums.size());
     for (const QString& v : values) sums << QString("sum([%1]) c%2").arg(v).arg(sums.size());
     for (int i = 0; i < sums.size(); ++i) picked << QString("g.c%1").arg(i);
+    const QString select = QString("select l.[商品编号], g.t, g.n, g.m, l.[单位], %1 from (select %2, min(rowid) f, "
+                                   "[商品类型] t, [商品名称] n, [商品型号] m from [%3] where [%4]>=:b and [%4]<:e group by t, n, m) "
+                                   "g join [%3] l on l.rowid=g.f order by g.f")
+                               .arg(picked.join(','), sums.join(','), source, dateColumn);
+    if (compute) {
+        QHash<QString, QVariant> params{{"b", begin}, {"e", end}};
+        if (day) params.insert("d", *day);
+        bench::ReadAll(select, params);
+        return;
+    }
     db::Transaction t;
     db::Query("delete from [" + scratch + "]").execSQL();
-    db::Query floor(QString("insert into [%1] select l.[商品编号], g.t, g.n, g.m, l.[单位], %2 from (select %3, min(rowid) f, "
-                            "[商品类型] t, [商品名称] n, [商品型号] m from [%4] where [%5]>=:b and [%5]<:e group by t, n, m) "
-                            "g join [%4] l on l.rowid=g.f order by g.f")
-                        .arg(scratch, picked.join(','), sums.join(','), source, dateColumn));
+    db::Query floor("insert into [" + scratch + "] " + select);
     floor.setParam("b", begin);
     floor.setParam("e", end);
     if (day) floor.setParam("d", *day);
@@ -153,7 +181,10 @@ void report(benchmark::State& state, const std::function<void()>& setPeriod, con
     Windows w;
     setPeriod();
     const std::optional<QDate> day = daily ? std::optional<QDate>(kDay) : std::nullopt;
-    bench::Compare(state, run, [&] { reportFloor(scratch, source, dateColumn, {"数量", "金额"}, day, kMonthBegin, kMonthEnd); });
+    const auto floor = [&](bool compute) {
+        reportFloor(scratch, source, dateColumn, {"数量", "金额"}, day, kMonthBegin, kMonthEnd, compute);
+    };
+    bench::Compare(state, run, [&] { floor(false); }, [&] { floor(true); });
 }
 
 void setMonth(QLineEdit* year, QLineEdit* month) {

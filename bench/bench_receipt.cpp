@@ -1,6 +1,7 @@
 // Saving a 100-line goods receipt dated 300 days back into a ledger of 500 goods items
 // with a row on each of 365 days, through the receipt window's save; and the same
-// statements run raw on the SQLite handle in one transaction, for the ratio.
+// statements run raw on the SQLite handle in one transaction, for the ratio. Every save
+// ends with a real commit (synced), as the operator's does.
 #include "benchdata.h"
 
 #include "app/registry.h"
@@ -75,30 +76,6 @@ struct Fixture {
 
 const QDate documentDate() { return kLastDay.addDays(-kBack); }
 
-void ReceiptSaveThroughTheWindow(benchmark::State& state) {
-    Fixture f;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<db::Transaction> undo;
-        undo.emplace();  // every iteration saves into the same ledger
-        fillScratch();
-        hprkForm->DateEdit1->setDate(documentDate());
-        hprkForm->Edit1->setText(QStringLiteral("RK-BENCH"));
-        hprkForm->Edit4->setText(QStringLiteral("供货商"));
-        hprkForm->FillWarehouseList(hprkForm->ComboBox1);
-        hprkForm->ComboBox1->setCurrentIndex(0);
-        hprkForm->linesQuery().close();
-        hprkForm->linesQuery().open();
-        state.ResumeTiming();
-        hprkForm->SaveDocumentOnExit();
-        state.PauseTiming();
-        if (f.messages.texts().last() != QStringLiteral("请确定对货品入库单是否保存？")) state.SkipWithError("the save failed");
-        undo.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(ReceiptSaveThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // The posting's statements on the raw handle, prepared once, for lines of one date.
 struct RawLine {
     QByteArray code, type, name, model, warehouse, warehouseCode;
@@ -163,42 +140,94 @@ struct RawPosting {
     }
 };
 
-// The same statements, prepared once, on the raw handle.
-void ReceiptSaveRaw(benchmark::State& state) {
+// The receipt's rows, lines and postings on the raw handle in one transaction: the
+// statements prepared once, the commit real.
+void saveRaw(const QByteArray& date) {
+    db::Transaction save;
+    sqlite3_stmt* lines = prepareRaw("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] "
+                                     "from [临时销售订单] order by [序号]");
+    sqlite3_stmt* insert = prepareRaw("insert into [货品入库单] values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    RawPosting posting;
+    const auto text = [lines](int c) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lines, c))); };
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        for (int c = 0; c < 10; ++c) sqlite3_bind_value(insert, c == 0 ? 1 : c + 8, sqlite3_column_value(lines, c));
+        sqlite3_bind_text(insert, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        for (int c = 3; c <= 8; ++c) sqlite3_bind_text(insert, c, "x", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 18, "超级用户", -1, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        posting.post({text(1), text(2), text(3), text(4), "一号库", "A01", sqlite3_column_double(lines, 6)}, date);
+    }
+    const bool prepared = lines && insert && posting.prepared();
+    sqlite3_finalize(lines);
+    sqlite3_finalize(insert);
+    if (!prepared) throw db::Error(QStringLiteral("a statement did not prepare"));
+    save.commit();
+}
+
+// Takes the saved receipt back out, committed, so that every save goes into the same
+// ledger: its rows, and the quantity 2 of each of its goods items (every fifth) on the
+// day, on every later day and in the current stock.
+void undoReceipt() {
+    db::Transaction t;
+    const QString lineGoods = QStringLiteral("cast(substr([商品名称],3) as integer) % 5 = 0");
+    db::Query day("update [仓库清单] set [本期入库]=[本期入库]-2, [库存数量]=[库存数量]-2 where [日期]=:rq and " + lineGoods);
+    day.setParam("rq", documentDate());
+    day.execSQL();
+    db::Query later("update [仓库清单] set [期初库存]=[期初库存]-2, [库存数量]=[库存数量]-2 where [日期]>:rq and " + lineGoods);
+    later.setParam("rq", documentDate());
+    later.execSQL();
+    db::Query("update [最终库存] set [最终库存]=[最终库存]-2 where " + lineGoods).execSQL();
+    db::Query("delete from [货品入库单]").execSQL();
+    t.commit();
+}
+
+double totalStock() {
+    db::Query q(QStringLiteral("select sum([最终库存]) from [最终库存]"));
+    q.open();
+    return q.field(0).asFloat();
+}
+
+// Saving the receipt through the window, each save with a real commit; beside it in the
+// same iteration the same statements run raw (the floor), also committed.
+void ReceiptSaveThroughTheWindow(benchmark::State& state) {
     Fixture f;
     const QByteArray date = documentDate().toString("yyyy-MM-dd").toUtf8();
     db::mainADOC().addFunction(QStringLiteral("RoundDecimals"), [](double x, int n) { return RoundDecimals(x, n); });
+    const double stockBefore = totalStock();
+    using Clock = std::chrono::steady_clock;
+    double programSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<db::Transaction> undo;
-        undo.emplace();
         fillScratch();
-        state.ResumeTiming();
-        db::Transaction save;
-        sqlite3_stmt* lines = prepareRaw("select [序号],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[数量],[单价],[金额],[备注] "
-                                         "from [临时销售订单] order by [序号]");
-        sqlite3_stmt* insert = prepareRaw("insert into [货品入库单] values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        RawPosting posting;
-        const auto text = [lines](int c) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lines, c))); };
-        while (sqlite3_step(lines) == SQLITE_ROW) {
-            for (int c = 0; c < 10; ++c) sqlite3_bind_value(insert, c == 0 ? 1 : c + 8, sqlite3_column_value(lines, c));
-            sqlite3_bind_text(insert, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            for (int c = 3; c <= 8; ++c) sqlite3_bind_text(insert, c, "x", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 18, "超级用户", -1, SQLITE_STATIC);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-            posting.post({text(1), text(2), text(3), text(4), "一号库", "A01", sqlite3_column_double(lines, 6)}, date);
+        hprkForm->DateEdit1->setDate(documentDate());
+        hprkForm->Edit1->setText(QStringLiteral("RK-BENCH"));
+        hprkForm->Edit4->setText(QStringLiteral("供货商"));
+        hprkForm->FillWarehouseList(hprkForm->ComboBox1);
+        hprkForm->ComboBox1->setCurrentIndex(0);
+        hprkForm->linesQuery().close();
+        hprkForm->linesQuery().open();
+        const auto start = Clock::now();
+        hprkForm->SaveDocumentOnExit();
+        const double p = std::chrono::duration<double>(Clock::now() - start).count();
+        if (f.messages.texts().last() != QStringLiteral("请确定对货品入库单是否保存？")) {
+            state.SkipWithError("the save failed");
+            break;
         }
-        if (!lines || !insert || !posting.prepared()) state.SkipWithError("a statement did not prepare");
-        sqlite3_finalize(lines);
-        sqlite3_finalize(insert);
-        save.commit();
-        state.PauseTiming();
-        undo.reset();
-        state.ResumeTiming();
+        undoReceipt();
+        fillScratch();
+        const auto middle = Clock::now();
+        saveRaw(date);
+        floorSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        undoReceipt();
+        programSeconds += p;
+        state.SetIterationTime(p);
     }
+    if (totalStock() != stockBefore)
+        state.SkipWithError("the receipts were not taken back out");
+    state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
+    state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
 }
-BENCHMARK(ReceiptSaveRaw)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ReceiptSaveThroughTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // ---- One posting with a real commit, in the three-year ledgers -------------------------
 

@@ -14,7 +14,7 @@ const char* const kLedgerIndexes =
 }  // namespace
 
 // The ledger's indexes are built after its rows.
-void BuildStockData(bool dense) {
+void BuildStockData(bool dense, LedgerOrder order) {
     db::Transaction t;
     db::mainADOC().exec("pragma cache_size=-200000");
     db::Query("with recursive w(k) as (select 1 union all select k+1 from w where k<5) "
@@ -25,8 +25,9 @@ void BuildStockData(bool dense) {
               "select 1, 'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 1+i%7, 2+i%7 from g")
         .execSQL();
     db::mainADOC().exec("drop index [仓库清单_商品仓库日期]; drop index [仓库清单_日期];");
-    // The days in order, each goods item and warehouse within a day: rowids grow with
-    // the date as the posting writes them. Dense: stock 100 on the first day, +1 a day.
+    // By date: the days in order, each goods item and warehouse within a day, so rowids
+    // grow with the date as the posting writes them; by goods: each goods item and
+    // warehouse with its days in order. Dense: stock 100 on the first day, +1 a day.
     db::Query ledger(QString("with recursive d(n, day) as (select 0, :first union all select n+1, date(day, '+1 day') "
                              "from d where n<%1), g(i) as (select 1 union all select i+1 from g where i<%2), "
                              "w(k) as (select 1 union all select k+1 from w where k<%3) "
@@ -34,12 +35,13 @@ void BuildStockData(bool dense) {
                              "[存放仓库],[期初库存],[本期入库],[本期出库],[本期借出],[本期归还],[本期调出],[本期调入],[本期退库],"
                              "[库存数量],[进货价格],[销售价格]) "
                              "select day, 'P'||i, '类'||(i%10), '货品'||i, 'X', '个', 'W'||k, '仓库'||k, 100+n/%4, 2, 1, "
-                             "0, 0, 0, 0, 0, 101+n/%4, 1+i%7, 2+i%7 from d cross join g cross join w %5")
+                             "0, 0, 0, 0, 0, 101+n/%4, 1+i%7, 2+i%7 from %5 %6")
                          .arg(kDays - 1)
                          .arg(kGoods)
                          .arg(kWarehouses)
                          .arg(dense ? 1 : 5)
-                         .arg(dense ? "" : "where (i+n)%5=0"));
+                         .arg(order == LedgerOrder::ByDate ? "d cross join g cross join w" : "g cross join w cross join d")
+                         .arg(dense ? "" : "where (i+n)%5=0"));  // last: its %5 is no placeholder
     ledger.setParam("first", kFirstDay);
     ledger.execSQL();
     db::mainADOC().exec(kLedgerIndexes);

@@ -8,11 +8,16 @@ namespace bench {
 constexpr int kGoods = 500, kWarehouses = 5, kDays = 1095;
 inline const QDate kFirstDay{2023, 1, 1};
 
+// How the ledger's rows lie in the file: in date order, as the postings write them, or
+// in goods order (each goods item and warehouse with all its days together), as a
+// ledger imported or rebuilt item by item lies.
+enum class LedgerOrder { ByDate, ByGoods };
+
 // The warehouses, the goods file, the ledger and the current stock. Dense: every goods
 // item moves in every warehouse every day (2.7 million ledger rows: stock 100 on the
 // first day, +1 a day). Sparse: goods item i moves on day n when (i + n) is a multiple
 // of 5.
-void BuildStockData(bool dense);
+void BuildStockData(bool dense, LedgerOrder order = LedgerOrder::ByDate);
 // Documents of some lines each, on every day, in the goods receipt, issue and return
 // tables, the sales invoices and the collections: goods items, 50 partners and the 5
 // warehouses in turn.

@@ -9,6 +9,8 @@
 #include "support/scriptedui.h"
 
 #include <QDate>
+#include <QHash>
+#include <QVariant>
 #include <QString>
 
 #include <chrono>
@@ -65,16 +67,23 @@ inline std::chrono::steady_clock::time_point& TimedPartStart() {
 }
 
 // Runs the program's step and then the floor in each iteration; the iteration's time
-// is the program's. Counters: floor_ms and ratio (program time ÷ floor time).
-inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor) {
+// is the program's. Counters: floor_ms and ratio (program time ÷ floor time). A floor
+// that writes what the program writes may come with one that only computes the same
+// figures: compute_floor_ms and compute_ratio, so that the cost of writing shows.
+inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor,
+                    const std::function<void()>& computeFloor = {}) {
     using Clock = std::chrono::steady_clock;
-    double programSeconds = 0, floorSeconds = 0;
+    double programSeconds = 0, floorSeconds = 0, computeSeconds = 0;
     for (auto _ : state) {
         TimedPartStart() = Clock::now();
         program();
         const auto middle = Clock::now();
         floor();
         const auto done = Clock::now();
+        if (computeFloor) {
+            computeFloor();
+            computeSeconds += std::chrono::duration<double>(Clock::now() - done).count();
+        }
         const double p = std::chrono::duration<double>(middle - TimedPartStart()).count();
         programSeconds += p;
         floorSeconds += std::chrono::duration<double>(done - middle).count();
@@ -82,6 +91,27 @@ inline void Compare(benchmark::State& state, const std::function<void()>& progra
     }
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
     state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
+    if (computeFloor) {
+        state.counters["compute_floor_ms"] = computeSeconds * 1000 / double(state.iterations());
+        state.counters["compute_ratio"] = computeSeconds > 0 ? programSeconds / computeSeconds : 0;
+    }
+}
+
+// Steps through every row of a select and touches every cell: the cost of computing
+// the rows without keeping them.
+inline void ReadAll(const QString& sql, const QHash<QString, QVariant>& params) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db::mainADOC().handle(), text.constData(), int(text.size()), &s, nullptr);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        db::bindValue(s, sqlite3_bind_parameter_index(s, (':' + it.key()).toUtf8().constData()), it.value());
+    double sum = 0;
+    const int columns = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? double(sqlite3_column_bytes(s, c)) : sqlite3_column_double(s, c);
+    benchmark::DoNotOptimize(sum);
+    sqlite3_finalize(s);
 }
 
 // The counters rows and peak_mb (the process's peak resident memory so far).

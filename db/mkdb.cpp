@@ -3,6 +3,7 @@
 // The file is written beside the target and renamed into place, encrypted with the
 // installation's database password, which is also written to data/database.ini.
 #include "common/passwords.h"
+#include "data/connection.h"
 #include "os/inifile.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
         if (!ok) error = "the schema files hold no superuser row";
     }
     if (ok) ok = exec(db, "commit;", &error);
+    // The planner's statistics of the delivered tables, so that every copy starts with them.
+    if (ok && db::refreshStatistics(db) != SQLITE_OK) {
+        error = QStringLiteral("cannot gather statistics: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        ok = false;
+    }
     sqlite3_close(db);
     if (!ok) {
         QFile::remove(temporary);

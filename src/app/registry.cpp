@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "data/connection.h"
+
 #include "browse/moneybrowseopeners.h"
 #include "browse/qlglcxxgdyform.h"
 #include "browse/browseopeners.h"
@@ -163,9 +165,23 @@ static void RegisterOpeners() {
 }
 
 WindowRegistry::WindowRegistry() {
+    try {
+        createAll();
+    } catch (...) {
+        destroyAll();
+        throw;
+    }
+}
+
+void WindowRegistry::createAll() {
     RegisterOpeners();
     ui::SetVoucherColumns(IsVoucherNoColumn, WidestVoucherNos());
-    // The login window first (it configures the connection), the main window second.
+    // Opening the database derives its key, which takes as long as creating half the
+    // windows: the file opens on a second thread while they are made, and the login
+    // window's creation handler, the first query of the run, follows once all exist.
+    db::configureMainADOC();
+    db::BackgroundOpen database(db::mainADOC());
+    // The login window first, the main window second.
     create<TLoginForm>(LoginForm);
     create<TmainForm>(mainForm);
     create<TBackSelectForm>(BackSelectForm);
@@ -284,10 +300,18 @@ WindowRegistry::WindowRegistry() {
     create<TcgdhzhcxreportForm>(cgdhzhcxreportForm);
     create<TsrfForm>(srfForm);
     create<TeditlbForm>(editlbForm);
+
+    database.finish();
+    openMilliseconds_ = database.openMilliseconds();
+    openWaitMilliseconds_ = database.waitMilliseconds();
+    LoginForm->FormCreate();
 }
 
-WindowRegistry::~WindowRegistry() {
+WindowRegistry::~WindowRegistry() { destroyAll(); }
+
+void WindowRegistry::destroyAll() {
     for (auto it = destroyers_.rbegin(); it != destroyers_.rend(); ++it) (*it)();
+    destroyers_.clear();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,13 +33,76 @@ struct JournalRow {
     double closing = 0;
 };
 
-// The period's ledger rows in the order the journal walks them: by day, and within a day
-// in the order the rows were written.
-const QString kLedgerColumns = QStringLiteral(
-    "select [商品编号],[商品类型],[商品名称],[商品型号],[单位],[期初库存],[库存数量],[本期入库],[本期出库],[本期借出],"
-    "[本期归还],[本期调出],[本期调入],[本期退库] from [仓库清单] where [日期]>=:sBeginTime and [日期]<:sEndTime");
-enum LedgerColumn { kCode, kType, kName, kModel, kUnit, kOpening, kClosing, kFirstMovement };
+// The period's ledger rows. The journal walks them by day, and within a day in the
+// order they were written. They are read in storage order (rowid), each page of the
+// ledger once, whether the ledger lies in date or in goods order; when they do not come
+// in the walk's order, that order is read from the date index alone (the rowids).
+const QString kPeriod = QStringLiteral("[日期]>=:sBeginTime and [日期]<:sEndTime");
+const QString kWalkOrder = QStringLiteral("select rowid from [仓库清单] where ") + kPeriod + QStringLiteral(" order by [日期],rowid");
+const QString kLedgerRows = QStringLiteral(
+    "select rowid,[日期],[商品编号],[商品类型],[商品名称],[商品型号],[单位],[存放仓库],[期初库存],[库存数量],[本期入库],[本期出库],[本期借出],"
+    "[本期归还],[本期调出],[本期调入],[本期退库] from [仓库清单] where rowid in (select rowid from [仓库清单] where ") +
+    kPeriod + QStringLiteral(")");
+enum LedgerColumn { kRowid, kDate, kCode, kType, kName, kModel, kUnit, kWarehouse, kOpening, kClosing, kFirstMovement };
 // The movement columns follow from kFirstMovement in the order of kMovements.
+
+// One ledger row of the period as the walk needs it.
+struct LedgerRow {
+    qint64 rowid = 0;
+    int goods = 0;  // the goods item: an index into the period's triples
+    QString code, unit, warehouse;
+    bool named = true;  // no Null among the triple and the warehouse: a lookup by name finds it
+    double opening = 0, closing = 0;
+    std::array<double, 7> moved{};
+};
+
+// The rows of the period (of one warehouse when one is named) in rowid order, with the
+// goods triples they name, each once.
+struct PeriodRows {
+    std::vector<LedgerRow> rows;
+    std::vector<std::array<QString, 3>> goods;
+    bool byDay = true;  // the days never go back: rowid order is the walk's order
+
+    PeriodRows(const StockJournalRequest& r, bool one) {
+        db::Reader ledger(kLedgerRows + (one ? QStringLiteral(" and [存放仓库]=:cfck") : QString()) +
+                          QStringLiteral(" order by rowid"));
+        ledger.setParam("sBeginTime", r.begin);
+        ledger.setParam("sEndTime", r.end);
+        if (one) ledger.setParam("cfck", r.warehouse);
+        QHash<QString, int> byTriple;
+        QString lastDay;
+        while (ledger.next()) {
+            LedgerRow row;
+            row.rowid = qint64(ledger.asFloat(kRowid));
+            QString day = ledger.asString(kDate);  // "yyyy-mm-dd": ordered alike here and in SQLite
+            if (byDay && day < lastDay) byDay = false;
+            lastDay = std::move(day);
+            const QString type = ledger.asString(kType), name = ledger.asString(kName), model = ledger.asString(kModel);
+            const QString key = type + QChar(0) + name + QChar(0) + model;
+            auto found = byTriple.constFind(key);
+            if (found == byTriple.constEnd()) {
+                found = byTriple.insert(key, int(goods.size()));
+                goods.push_back({type, name, model});
+            }
+            row.goods = *found;
+            row.named = !ledger.isNull(kType) && !ledger.isNull(kName) && !ledger.isNull(kModel) &&
+                        !ledger.isNull(kWarehouse);
+            row.warehouse = ledger.asString(kWarehouse);
+            row.code = ledger.asString(kCode);
+            row.unit = ledger.asString(kUnit);
+            row.opening = ledger.asFloat(kOpening);
+            row.closing = ledger.asFloat(kClosing);
+            for (size_t i = 0; i < kMovements.size(); ++i) row.moved[i] = ledger.asFloat(kFirstMovement + int(i));
+            rows.push_back(std::move(row));
+        }
+    }
+    // The row of a rowid; nothing when it is not of the period (another warehouse's).
+    const LedgerRow* find(qint64 rowid) const {
+        const auto it = std::lower_bound(rows.begin(), rows.end(), rowid,
+                                         [](const LedgerRow& row, qint64 id) { return row.rowid < id; });
+        return it != rows.end() && it->rowid == rowid ? &*it : nullptr;
+    }
+};
 
 // The goods file's price of a triple, on the chosen basis; nothing when the goods item is
 // not in the file or its price is empty.
@@ -64,16 +128,19 @@ private:
 
 // The stock of a goods item in one warehouse at the start of the period: the opening
 // of its first row in the period, else the closing of its latest row before it, else 0.
-// Each is one row found through the ledger's goods-warehouse-date index.
+// The first rows come from the period's rows, taken in the walk's order; the latest row
+// before is found through the ledger's goods-warehouse-date index.
 class OpeningLookup {
 public:
-    explicit OpeningLookup(const StockJournalRequest& r) : request_(r) {}
-    double in(const JournalRow& row, const QString& warehouse) {
-        PriceLookup::bindTriple(within_, row);
-        within_.setParam("cfck", warehouse);
-        within_.setParam("begintime", request_.begin);
-        within_.setParam("endtime", request_.end);
-        if (within_.next()) return within_.asFloat(0);
+    OpeningLookup(const StockJournalRequest& r, const std::vector<const LedgerRow*>& walk) : request_(r) {
+        for (const LedgerRow* row : walk) {
+            const QPair<int, QString> key{row->goods, row->warehouse};
+            if (row->named && !first_.contains(key)) first_.insert(key, row->opening);
+        }
+    }
+    double in(int goods, const JournalRow& row, const QString& warehouse) {
+        const auto first = first_.constFind({goods, warehouse});
+        if (first != first_.constEnd()) return *first;
         PriceLookup::bindTriple(before_, row);
         before_.setParam("cfck", warehouse);
         before_.setParam("rq", request_.begin);
@@ -82,9 +149,7 @@ public:
 
 private:
     const StockJournalRequest& request_;
-    db::Reader within_{QStringLiteral("select [期初库存] from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc and "
-                                      "[商品型号]=:spxh and [存放仓库]=:cfck and [日期]>=:begintime and [日期]<:endtime "
-                                      "order by [日期],rowid limit 1")};
+    QHash<QPair<int, QString>, double> first_;  // goods item and warehouse → opening of its first row
     db::Reader before_{QStringLiteral("select [库存数量] from [仓库清单] where [商品类型]=:splx and [商品名称]=:spmc and "
                                       "[商品型号]=:spxh and [存放仓库]=:cfck and [日期]<:rq "
                                       "order by [日期] desc,rowid desc limit 1")};
@@ -101,11 +166,7 @@ int FillStockJournal(const StockJournalRequest& r) {
     db::Query(QStringLiteral("delete from [临时库存记帐单]")).execSQL();
 
     const bool one = r.warehouseScope == 1;
-    db::Reader ledger(kLedgerColumns + (one ? QStringLiteral(" and [存放仓库]=:cfck") : QString()) +
-                      QStringLiteral(" order by [日期],rowid"));
-    ledger.setParam("sBeginTime", r.begin);
-    ledger.setParam("sEndTime", r.end);
-    if (one) ledger.setParam("cfck", r.warehouse);
+    const PeriodRows period(r, one);
 
     QStringList warehouses;
     if (!one) {
@@ -114,39 +175,46 @@ int FillStockJournal(const StockJournalRequest& r) {
         for (names.first(); !names.eof(); names.next()) warehouses << names.field(0).asString();
     }
 
+    std::vector<const LedgerRow*> order;  // the period's rows in the walk's order
+    order.reserve(period.rows.size());
+    if (period.byDay) {
+        for (const LedgerRow& row : period.rows) order.push_back(&row);
+    } else {
+        db::Reader walk(kWalkOrder);
+        walk.setParam("sBeginTime", r.begin);
+        walk.setParam("sEndTime", r.end);
+        while (walk.next())
+            if (const LedgerRow* ledger = period.find(qint64(walk.asFloat(0)))) order.push_back(ledger);
+    }
+
     PriceLookup prices(r.priceBasis);
-    OpeningLookup openings(r);
-    std::vector<JournalRow> rows;  // in the order first met
-    QHash<QString, int> byTriple;
+    OpeningLookup openings(r, order);
+    std::vector<JournalRow> rows;                         // in the order first met
+    std::vector<int> rowOfGoods(period.goods.size(), -1);  // index into rows
     int count = 0;
-    while (ledger.next()) {
+    for (const LedgerRow* ledger : order) {
         ++count;
-        std::array<double, 7> moved{};
         double net = 0;
-        for (size_t i = 0; i < kMovements.size(); ++i) {
-            moved[i] = ledger.asFloat(kFirstMovement + int(i));
-            net += kMovements[i].sign * moved[i];
-        }
-        const QString type = ledger.asString(kType), name = ledger.asString(kName), model = ledger.asString(kModel);
-        const QString key = type + QChar(0) + name + QChar(0) + model;
-        const auto found = byTriple.constFind(key);
-        if (found != byTriple.constEnd()) {
-            JournalRow& row = rows[size_t(*found)];
-            for (size_t i = 0; i < moved.size(); ++i) row.moved[i] += moved[i];
+        for (size_t i = 0; i < kMovements.size(); ++i) net += kMovements[i].sign * ledger->moved[i];
+        int& at = rowOfGoods[size_t(ledger->goods)];
+        if (at >= 0) {
+            JournalRow& row = rows[size_t(at)];
+            for (size_t i = 0; i < row.moved.size(); ++i) row.moved[i] += ledger->moved[i];
             row.closing += net;
             continue;
         }
-        JournalRow row{ledger.asString(kCode), type, name, model, ledger.asString(kUnit)};
+        const auto& triple = period.goods[size_t(ledger->goods)];
+        JournalRow row{ledger->code, triple[0], triple[1], triple[2], ledger->unit};
         row.price = prices.of(row);
-        row.moved = moved;
+        row.moved = ledger->moved;
         if (one) {
-            row.opening = ledger.asFloat(kOpening);
-            row.closing = ledger.asFloat(kClosing);
+            row.opening = ledger->opening;
+            row.closing = ledger->closing;
         } else {
-            for (const QString& w : warehouses) row.opening += openings.in(row, w);
+            for (const QString& w : warehouses) row.opening += openings.in(ledger->goods, row, w);
             row.closing = row.opening + net;
         }
-        byTriple.insert(key, int(rows.size()));
+        at = int(rows.size());
         rows.push_back(row);
     }
     if (count == 0) {

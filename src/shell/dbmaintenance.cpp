@@ -221,6 +221,7 @@ void CompactDatabaseFile() {
         throw;
     }
     installDatabase(incoming, QStringLiteral("数据库已经压缩"));
+    db::refreshStatistics(db::mainADOC());
 }
 
 void setReplaceStepHook(ReplaceStepHook hook) { stepHook() = std::move(hook); }

@@ -53,7 +53,8 @@ TLoginForm::TLoginForm(QWidget* parent) : ui::Form(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-    FormCreate();
+    // FormCreate, the first query of the run, is run by the window registry once every
+    // window exists and the database is open.
 }
 
 void TLoginForm::FormCreate() {

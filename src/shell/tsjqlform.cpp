@@ -55,6 +55,7 @@ void TsjqlForm::BitBtn1Click() {
             ADOQ_sjql.close();
         }
         transaction.commit();
+        db::refreshStatistics(ADOQ_sjql.connection());
     } catch (const db::Error& e) {
         ui::ShowError(e.message());
         return;

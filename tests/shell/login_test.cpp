@@ -4,6 +4,8 @@
 #include "masterfiles/wldwform.h"
 #include "masterfiles/wldwreportform.h"
 #include "report/preview.h"
+#include "os/installsettings.h"
+#include "os/programfolder.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
 #include "shell/reloginform.h"
@@ -181,6 +183,67 @@ TEST_F(LoginTest, AShiftChangeClosesTheOpenPreviews) {
     EXPECT_EQ(LoginForm->FOperatorName, "李二");
     EXPECT_FALSE(preview) << "the preview is closed and freed";
     EXPECT_EQ(report::previewOf(wldwreportForm->QuickRep1), nullptr);
+}
+
+// Start-up opens the database once: each open derives the key, and a database that
+// another program holds is reported after one busy wait, not after one per attempt.
+class StartupOpenTest : public testing_support::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        db::mainADOC().close();
+        attemptsBefore_ = db::mainADOC().openAttempts();
+    }
+    void TearDown() override {
+        db::mainADOC().setBusyTimeout(db::Connection::kDefaultBusyTimeout);
+        other_.close();
+        DatabaseTest::TearDown();
+    }
+    int attempts() const { return db::mainADOC().openAttempts() - attemptsBefore_; }
+
+    testing_support::ScriptedMessages messages;
+    testing_support::ModalHook modal;
+    db::Connection other_;  // another program's connection to the same file
+    int attemptsBefore_ = 0;
+};
+
+TEST_F(StartupOpenTest, CreatingEveryWindowOpensTheDatabaseOnce) {
+    app::WindowRegistry windows;
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_TRUE(db::mainADOC().isOpen());
+    EXPECT_EQ(LoginForm->ComboBox1->currentText(), "超级用户") << "the operator list is filled";
+    EXPECT_EQ(LoginForm->FOperatorName, "超级用户");
+    LoginForm->Edit1->setText("8888");
+    LoginForm->BitBtn1->click();
+    EXPECT_TRUE(mainForm->isVisible()) << "the connection handed over serves the login";
+    EXPECT_EQ(attempts(), 1);
+}
+
+// The handle opened on the second thread is hooked to the connection that takes it over,
+// so a commit the disk half-confirmed is still told apart from a failed one.
+TEST_F(StartupOpenTest, TheConnectionHandedOverCountsItsCommits) {
+    app::WindowRegistry windows;
+    const quint64 before = db::mainADOC().commitsBegun();
+    db::Query("insert into [仓库设置] ([仓库名称]) values ('三号库')").execSQL();
+    EXPECT_EQ(db::mainADOC().commitsBegun(), before + 1);
+}
+
+TEST_F(StartupOpenTest, ADatabaseInUseAtStartIsReportedAfterOneWait) {
+    other_.open(os::databaseFile(), os::databasePassword());
+    other_.exec("begin exclusive");
+    db::mainADOC().setBusyTimeout(50);
+    try {
+        app::WindowRegistry windows;
+        FAIL() << "the windows were created over a database held by another program";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.busy());
+        EXPECT_TRUE(e.message().startsWith("数据库正被其它程序使用")) << e.message().toStdString();
+    }
+    EXPECT_EQ(attempts(), 1) << "one open, one wait";
+    EXPECT_FALSE(db::mainADOC().isOpen());
+    EXPECT_EQ(LoginForm, nullptr) << "the windows already made are gone again";
+    EXPECT_EQ(mainForm, nullptr);
+    other_.exec("rollback");
 }
 
 }  // namespace

@@ -451,6 +451,12 @@ TEST_F(CompactionTest, DataSurviveInASmallerValidFile) {
     EXPECT_EQ(scalar("select max([编号]) from [往来单位]").toInt(), 3000) << "the autonumber goes on";
 }
 
+TEST_F(CompactionTest, ThePlannersStatisticsAreThoseOfTheCompactedData) {
+    fillAndThinOut();
+    EXPECT_TRUE(compact());
+    EXPECT_EQ(scalar("select [stat] from sqlite_stat1 where [idx]='往来单位_单位名称'").toString(), "300 1");
+}
+
 TEST_F(CompactionTest, CompactFileIsNeverLarger) {
     const qint64 sizeBefore = QFileInfo(os::databaseFile()).size();
     EXPECT_TRUE(compact());
@@ -687,6 +693,16 @@ TEST_F(CleanupTest, EmptiesTheDocumentLedgerAndMoneyTablesAndKeepsTheMasterFiles
     EXPECT_EQ(keptCounts(), kept);
     EXPECT_EQ(scalar("select count(*) from sqlite_master where type='table'").toInt(), tablesBefore)
         << "tables of later subsystems are not made up";
+}
+
+TEST_F(CleanupTest, ThePlannersStatisticsNoLongerCountTheDeletedRows) {
+    fill();
+    db::refreshStatistics(connection());
+    ASSERT_FALSE(scalar("select [stat] from sqlite_stat1 where [tbl]='最终库存'").isNull());
+    EXPECT_TRUE(cleanUp());
+    EXPECT_TRUE(scalar("select [stat] from sqlite_stat1 where [tbl]='最终库存'").isNull());
+    EXPECT_FALSE(scalar("select [stat] from sqlite_stat1 where [tbl]='工作人员操作权限'").isNull())
+        << "the tables kept keep theirs";
 }
 
 TEST_F(CleanupTest, FailingStatementLeavesEveryTableAsItWas) {

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
@@ -51,6 +52,16 @@ StoredWithDiskErrorNotice& storedWithDiskErrorNotice() {
     return notice;
 }
 
+bool hasStatistics(sqlite3* handle) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "select 1 from sqlite_master where type='table' and name='sqlite_stat1'", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        return true;  // nothing to be learnt here; the open goes on
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 }  // namespace
 
 QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
@@ -82,6 +93,7 @@ QString operatorErrorText(int sqliteCode, const QString& sqliteText) {
 
 void Connection::open(const QString& path, const QString& password) {
     close();
+    ++openAttempts_;
     if (!os::fileExists(path)) throw Error(QStringLiteral("找不到数据库文件：%1").arg(path));
     sqlite3* handle = nullptr;
     const QByteArray file = path.toUtf8();
@@ -115,18 +127,37 @@ void Connection::open(const QString& path, const QString& password) {
         sqlite3_free(message);
         fail(text.c_str());
     }
+    // A file from before statistics were kept has none: the planner would guess every
+    // table's size, and a large ledger's reads take the slow routes.
+    if (!hasStatistics(handle)) refreshStatistics(handle);
     handle_ = handle;
     path_ = path;
     depth_ = 0;
+    installCallbacks();
+}
+
+void Connection::installCallbacks() {
     // Counts the commits that start, so a failure can be told apart as one of a commit.
+    // The hook names this connection: a handle handed over from another one is hooked again.
     sqlite3_commit_hook(
-        handle,
+        handle_,
         [](void* self) {
             ++static_cast<Connection*>(self)->commitsBegun_;
             return 0;
         },
         this);
     installFunctions();
+}
+
+int refreshStatistics(sqlite3* handle) { return sqlite3_exec(handle, "analyze", nullptr, nullptr, nullptr); }
+
+bool refreshStatistics(Connection& connection) {
+    try {
+        connection.ensureOpen();
+    } catch (const Error&) {
+        return false;
+    }
+    return connection.transactionDepth() == 0 && refreshStatistics(connection.handle()) == SQLITE_OK;
 }
 
 namespace {
@@ -163,6 +194,8 @@ void Connection::close() {
 }
 
 void Connection::setConnectionString(const QString& path, const QString& password) {
+    if (path == configuredPath_ && password == configuredPassword_) return;
+    close();
     configuredPath_ = path;
     configuredPassword_ = password;
 }
@@ -269,6 +302,40 @@ void Connection::rollback() {
     sqlite3_exec(handle_, ("rollback to " + level + "; release " + level).toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
+BackgroundOpen::BackgroundOpen(Connection& target) : target_(target) {
+    if (target.isOpen() || target.configuredPath_.isEmpty()) return;
+    file_ = std::make_unique<Connection>();
+    file_->setBusyTimeout(target.busyTimeout());
+    opened_ = std::async(std::launch::async, [file = file_.get(), path = target.configuredPath_,
+                                              password = target.configuredPassword_] {
+        QElapsedTimer clock;
+        clock.start();
+        file->open(path, password);
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
+}
+
+BackgroundOpen::~BackgroundOpen() {
+    if (opened_.valid()) opened_.wait();
+}
+
+void BackgroundOpen::finish() {
+    if (!opened_.valid()) return;
+    QElapsedTimer clock;
+    clock.start();
+    opened_.wait();
+    waitMilliseconds_ = double(clock.nsecsElapsed()) / 1e6;
+    target_.openAttempts_ += file_->openAttempts_;
+    openMilliseconds_ = opened_.get();  // throws the open's error
+    target_.close();
+    target_.handle_ = file_->handle_;
+    target_.path_ = file_->path_;
+    target_.depth_ = 0;
+    file_->handle_ = nullptr;
+    file_->path_.clear();
+    target_.installCallbacks();
+}
+
 Connection& mainADOC() {
     static Connection connection;
     return connection;
@@ -278,7 +345,6 @@ void configureMainADOC() {
     const QString password = os::databasePassword();
     if (password.isEmpty())
         throw Error(QStringLiteral("找不到数据库密码设置：%1").arg(os::installSettingsFile()));
-    mainADOC().close();
     mainADOC().setConnectionString(os::databaseFile(), password);
 }
 

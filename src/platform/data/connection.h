@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <future>
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,9 +41,12 @@ public:
     const QString& path() const { return path_; }
 
     // Opens this connection on first use when a path and password were configured
-    // with setConnectionString(); keeps it open afterwards.
+    // with setConnectionString(); keeps it open afterwards. Configuring it again with
+    // the same path and password keeps an open connection: each open derives the key.
     void setConnectionString(const QString& path, const QString& password);
     void ensureOpen();
+    // How many times open() has tried to open a file, for telling one open from two.
+    int openAttempts() const { return openAttempts_; }
 
     // Runs one or more statements without parameters.
     void exec(const QString& sql);
@@ -86,15 +92,18 @@ public:
     bool storedDespiteFailure(quint64 commitsBefore);
 
 private:
+    friend class BackgroundOpen;
     sqlite3* handle_ = nullptr;
     QString path_;
     QString configuredPath_;
     QString configuredPassword_;
     int depth_ = 0;
     quint64 commitsBegun_ = 0;
+    int openAttempts_ = 0;
     int busyTimeout_ = kDefaultBusyTimeout;
     QList<QPair<QString, NumberFunction>> functions_;
     void installFunctions();
+    void installCallbacks();
     struct CachedStatement {
         QByteArray sql;
         sqlite3_stmt* statement = nullptr;
@@ -103,6 +112,37 @@ private:
     QList<CachedStatement> idleStatements_;  // most recently used first
     void dropStatements();
 };
+
+// Opens a closed connection's configured file on a second thread, on a connection of
+// its own, for a caller that has other work meanwhile (the key derivation of an open
+// takes tens of milliseconds). finish() waits for it and hands the open file to the
+// connection, or throws what kept it from opening; an open connection is left as it is.
+// A statement run on the connection before finish() would open the file a second time.
+class BackgroundOpen {
+public:
+    explicit BackgroundOpen(Connection& target);
+    ~BackgroundOpen();  // waits; an unfinished open is discarded
+    BackgroundOpen(const BackgroundOpen&) = delete;
+    BackgroundOpen& operator=(const BackgroundOpen&) = delete;
+    void finish();
+    // How long the open took on its thread, and how long finish() waited for it.
+    double openMilliseconds() const { return openMilliseconds_; }
+    double waitMilliseconds() const { return waitMilliseconds_; }
+
+private:
+    Connection& target_;
+    std::unique_ptr<Connection> file_;
+    std::future<double> opened_;  // the open's milliseconds
+    double openMilliseconds_ = 0;
+    double waitMilliseconds_ = 0;
+};
+
+// Gathers the statistics the query planner chooses its routes by (ANALYZE): after the
+// delivered database is built, after compaction and cleanup, and at an open that finds
+// none. Statistics change no data: a failure to gather them is returned, not thrown
+// (SQLite's result code on the raw handle, false on a connection).
+int refreshStatistics(sqlite3* handle);
+bool refreshStatistics(Connection& connection);
 
 // The one connection of the program, used by every query of every window.
 Connection& mainADOC();

@@ -471,6 +471,9 @@ void Query::open() {
     // A single-table select is read with its rowid, so edited rows can be written back.
     std::optional<Statement> statement;
     int first = 0;
+    // Opened before the rowid attempt below, whose failure is tried again without it: a
+    // database that does not open is reported after one wait, not two.
+    connection().ensureOpen();
     if (looksLikeSingleTableSelect(sql_)) {
         static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
         QString withRowid = sql_;

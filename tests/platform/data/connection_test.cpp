@@ -234,6 +234,23 @@ TEST_F(BusyDatabaseTest, AStatementOnALockedDatabaseSaysSoInChinese) {
     other_.exec("rollback");
 }
 
+TEST_F(BusyDatabaseTest, AQueryOnADatabaseInUseIsReportedAfterOneWait) {
+    holdLock();
+    db::mainADOC().setBusyTimeout(50);
+    const int before = db::mainADOC().openAttempts();
+    db::Query users("select [职员姓名] from [工作人员]");  // editable: read with its rowid first
+    try {
+        users.open();
+        FAIL() << "the query read through a held exclusive lock";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.busy());
+        EXPECT_TRUE(e.message().startsWith("数据库正被其它程序使用")) << e.message().toStdString();
+    }
+    EXPECT_EQ(db::mainADOC().openAttempts() - before, 1) << "one open, one wait";
+    db::mainADOC().setBusyTimeout(db::Connection::kDefaultBusyTimeout);
+    other_.exec("rollback");
+}
+
 TEST(OperatorErrorText, CommonCausesInChineseWithSqlitesTextAfter) {
     struct Case {
         int code;

@@ -78,4 +78,24 @@ TEST_F(DeliveredDatabase, IsOneSelfContainedFile) {
     EXPECT_EQ(scalar("pragma synchronous").toInt(), 3) << "synchronous=EXTRA: the journal's deletion is synced";
 }
 
+// The query planner's statistics: delivered with the file, and gathered at an open
+// that finds none (a file from before they were kept).
+TEST_F(DeliveredDatabase, CarriesThePlannersStatistics) {
+    EXPECT_GT(scalar("select count(*) from sqlite_stat1").toInt(), 0);
+    EXPECT_EQ(scalar("select [stat] from sqlite_stat1 where [idx]='工作人员_职员姓名'").toString(), "1 1")
+        << "the delivered superuser";
+}
+
+TEST_F(DeliveredDatabase, AnOpenThatFindsNoStatisticsGathersThem) {
+    db::Query("insert into [仓库设置] values ('A01','一号库'), ('A02','二号库'), ('A03','三号库')").execSQL();
+    connection().exec("drop table sqlite_stat1");
+    connection().close();
+    EXPECT_EQ(scalar("select [stat] from sqlite_stat1 where [idx]='仓库设置_仓库名称'").toString(), "3 1");
+    const QString before = scalar("select group_concat([idx]||[stat]) from sqlite_stat1").toString();
+    db::Query("insert into [仓库设置] values ('A04','四号库')").execSQL();
+    connection().close();
+    EXPECT_EQ(scalar("select group_concat([idx]||[stat]) from sqlite_stat1").toString(), before)
+        << "statistics that exist are kept at an open; compaction and cleanup renew them";
+}
+
 }  // namespace
