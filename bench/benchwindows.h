@@ -40,23 +40,6 @@ struct ProgramWindows {
     }
 };
 
-// The rows of a period list's text (:sBeginTime and :sEndTime bound as day texts),
-// ordered by the column in SQL, every cell touched.
-inline void ReadRaw(const QString& sql, const QString& orderColumn, const QDate& begin, const QDate& end) {
-    const QByteArray text = (sql + " order by [" + orderColumn + "]").toUtf8();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db::mainADOC().handle(), text.constData(), int(text.size()), &s, nullptr);
-    const QByteArray b = begin.toString("yyyy-MM-dd").toUtf8(), e = end.toString("yyyy-MM-dd").toUtf8();
-    sqlite3_bind_text(s, sqlite3_bind_parameter_index(s, ":sBeginTime"), b.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(s, sqlite3_bind_parameter_index(s, ":sEndTime"), e.constData(), -1, SQLITE_TRANSIENT);
-    double sum = 0;
-    const int columns = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? double(sqlite3_column_bytes(s, c)) : sqlite3_column_double(s, c);
-    benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(s);
-}
 
 // Where the timed part of a program's step starts. A step that first fills in a dialog
 // it opens (as the operator would, before the wait begins) sets it to the moment of the
@@ -112,6 +95,13 @@ inline void ReadAll(const QString& sql, const QHash<QString, QVariant>& params) 
             sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? double(sqlite3_column_bytes(s, c)) : sqlite3_column_double(s, c);
     benchmark::DoNotOptimize(sum);
     sqlite3_finalize(s);
+}
+
+// The rows of a period list's text (:sBeginTime and :sEndTime bound as day texts),
+// ordered by the column in SQL, every cell touched.
+inline void ReadRaw(const QString& sql, const QString& orderColumn, const QDate& begin, const QDate& end) {
+    ReadAll(sql + " order by [" + orderColumn + "]",
+            {{"sBeginTime", begin.toString("yyyy-MM-dd")}, {"sEndTime", end.toString("yyyy-MM-dd")}});
 }
 
 // The counters rows and peak_mb (the process's peak resident memory so far).

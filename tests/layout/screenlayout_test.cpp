@@ -21,19 +21,8 @@ namespace {
 
 using testing_support::layoutFaults;
 
-class ScreenLayoutTest : public testing_support::ShellTest {
+class ScreenLayoutTest : public testing_support::EveryWindowTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        ui::setOpenFileHook([](const QString&, const QString&) { return QString(); });
-        ui::setShellOpenHook([](const QString&) { return true; });
-    }
-    void TearDown() override {
-        ui::setShellOpenHook({});
-        ui::setOpenFileHook({});
-        ShellTest::TearDown();
-    }
-
     static QList<QWidget*> programWindows() {
         QList<QWidget*> windows;
         for (QWidget* w : QApplication::topLevelWidgets())

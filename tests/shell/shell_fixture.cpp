@@ -4,6 +4,8 @@
 #include "data/query.h"
 #include "shell/loginform.h"
 #include "shell/mainform.h"
+#include "ui/filedialogs.h"
+#include "ui/shellopen.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -26,6 +28,18 @@ void ShellTest::TearDown() {
     modal.reset();
     messages.reset();
     DatabaseTest::TearDown();
+}
+
+void EveryWindowTest::SetUp() {
+    ShellTest::SetUp();
+    ui::setOpenFileHook([](const QString&, const QString&) { return QString(); });
+    ui::setShellOpenHook([](const QString&) { return true; });
+}
+
+void EveryWindowTest::TearDown() {
+    ui::setShellOpenHook({});
+    ui::setOpenFileHook({});
+    ShellTest::TearDown();
 }
 
 void ShellTest::addStaff(const QString& name, const QVariant& password) {

@@ -30,4 +30,12 @@ protected:
     std::unique_ptr<app::WindowRegistry> windows;
 };
 
+// The shell for tests that open every window in turn: the file choosers and shell
+// opens a window starts answer at once instead of waiting for an operator.
+class EveryWindowTest : public ShellTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace testing_support

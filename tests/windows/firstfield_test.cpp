@@ -59,19 +59,8 @@ const QWidget* topLeftField(QWidget* window) {
     return first;
 }
 
-class FirstFieldTest : public testing_support::ShellTest {
+class FirstFieldTest : public testing_support::EveryWindowTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        ui::setOpenFileHook([](const QString&, const QString&) { return QString(); });
-        ui::setShellOpenHook([](const QString&) { return true; });
-    }
-    void TearDown() override {
-        ui::setShellOpenHook({});
-        ui::setOpenFileHook({});
-        ShellTest::TearDown();
-    }
-
     // The field a window names as its first one, where that is not the top-left one.
     static const QWidget* namedFirstField(QWidget* window) {
         // An operator already chosen at login: the password is what is typed next.
