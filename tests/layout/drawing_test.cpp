@@ -73,14 +73,14 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
 
 // The grid's own drawing of the cells that are not current against the style's (the
 // same rows seen through a proxy are left to the style): figures and texts, empty
-// cells, texts that do not fit, a column colour, an unstriped and a right-to-left grid.
+// cells, texts that do not fit, a column colour, another font, an unstriped and a
+// right-to-left grid.
 TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     db::Query q(
         "select 12.5 as [数量], '宋体的货品名称很长很长很长很长' as [名称], 'ab' as [代码], -3 as [欠款], '' as [空] "
         "union all select 1234567.25, 'Mixed 名称 text', '甲乙', 0, null");
     q.open();
     ui::DataGrid grid;
-    grid.setFont(QFont(QStringLiteral("宋体"), 9));
     grid.resize(520, 120);
     grid.setQuery(&q);
     ui::ShowFigures(&grid);
@@ -91,7 +91,6 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     QTableView reference;
     reference.setModel(&rows);
     reference.setItemDelegate(new ui::StripedGridDelegate(ui::GridStyle::Striped, &reference));
-    reference.setFont(grid.font());
     reference.setShowGrid(false);
     reference.verticalHeader()->hide();
     reference.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
@@ -102,11 +101,15 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         Qt::LayoutDirection direction;
         Qt::TextElideMode mode;
         ui::GridStyle style;
+        int points;
     };
-    for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped},
-                          Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped},
-                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped}}) {
-        SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style));
+    for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
+                          Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 12},  // a new font
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points);
+        grid.setFont(QFont(QStringLiteral("宋体"), c.points));
+        reference.setFont(grid.font());
         grid.setLayoutDirection(c.direction);
         reference.setLayoutDirection(c.direction);
         grid.setTextElideMode(c.mode);
