@@ -5,7 +5,10 @@
 #include "ui/colors.h"
 #include "ui/datagrid.h"
 #include "ui/panel.h"
+#include "ui/querymodel.h"
 
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QImage>
 
 namespace {
@@ -65,6 +68,65 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
         });
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_EQ(ink.left() > cell.width() / 2, c.right) << "ink from " << ink.left() << " in a cell of " << cell.width();
+    }
+}
+
+// The grid's own drawing of the cells that are not current against the style's (the
+// same rows seen through a proxy are left to the style): figures and texts, empty
+// cells, texts that do not fit, a column colour, another font, an unstriped and a
+// right-to-left grid.
+TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
+    db::Query q(
+        "select 12.5 as [数量], '宋体的货品名称很长很长很长很长' as [名称], 'ab' as [代码], -3 as [欠款], '' as [空] "
+        "union all select 1234567.25, 'Mixed 名称 text', '甲乙', 0, null");
+    q.open();
+    ui::DataGrid grid;
+    grid.resize(520, 120);
+    grid.setQuery(&q);
+    ui::ShowFigures(&grid);
+    for (const auto& [column, width] : {std::pair(0, 40), std::pair(1, 90), std::pair(2, 70), std::pair(3, 61), std::pair(4, 30)})
+        grid.setColumnWidth(column, width);
+    QIdentityProxyModel rows;
+    rows.setSourceModel(grid.model());
+    QTableView reference;
+    reference.setModel(&rows);
+    reference.setItemDelegate(new ui::StripedGridDelegate(ui::GridStyle::Striped, &reference));
+    reference.setShowGrid(false);
+    reference.verticalHeader()->hide();
+    reference.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+    reference.resize(grid.size());
+    for (int c = 0; c < 5; ++c) reference.setColumnWidth(c, grid.columnWidth(c));
+    grid.queryModel()->setColumnColor(QStringLiteral("代码"), QColor(166, 202, 240));
+    struct Case {
+        Qt::LayoutDirection direction;
+        Qt::TextElideMode mode;
+        ui::GridStyle style;
+        int points;
+    };
+    for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
+                          Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 12},  // a new font
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points);
+        grid.setFont(QFont(QStringLiteral("宋体"), c.points));
+        reference.setFont(grid.font());
+        grid.setLayoutDirection(c.direction);
+        reference.setLayoutDirection(c.direction);
+        grid.setTextElideMode(c.mode);
+        reference.setTextElideMode(c.mode);
+        grid.setGridStyle(c.style);
+        static_cast<ui::StripedGridDelegate*>(reference.itemDelegate())->setStyle(c.style);
+        grid.selectionModel()->clear();
+        const QImage drawn = grid.viewport()->grab().toImage();
+        const QImage expected = reference.viewport()->grab().toImage();
+        ASSERT_EQ(drawn.size(), expected.size());
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != expected.pixel(x, y)) ++differing, where |= QRect(x, y, 1, 1);
+        EXPECT_EQ(differing, 0) << "pixels differ within " << where.x() << "," << where.y() << " " << where.width()
+                                << "x" << where.height();
     }
 }
 

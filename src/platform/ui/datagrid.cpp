@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -23,6 +24,70 @@ QColor cellBackground(GridStyle style, int row, const QColor& ownColor) {
 
 StripedGridDelegate::StripedGridDelegate(GridStyle style, QObject* parent)
     : QStyledItemDelegate(parent), style_(style) {}
+
+QColor StripedGridDelegate::background(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QVariant own = index.data(Qt::BackgroundRole);
+    const QColor gridColor = option.widget ? option.widget->palette().color(QPalette::Base) : colors::infoBk();
+    return cellBackground(style_, index.row(), own.isValid() ? own.value<QColor>() : gridColor);
+}
+
+const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int width) const {
+    // The texts of the rows in view come back with every paint; the cache is bounded
+    // by dropping it whole, which costs one paint's shaping.
+    constexpr size_t kMostTexts = 4096;
+    auto key = std::pair(text, width);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        if (texts_.size() >= kMostTexts) texts_.clear();
+        std::optional<QStaticText> line;
+        // A text that does not fit is wrapped and elided by the style; a line break
+        // makes lines of its own.
+        if (metrics_.horizontalAdvance(text) <= width && !text.contains(QChar::LineFeed) &&
+            !text.contains(QChar::LineSeparator)) {
+            line.emplace(text);
+            line->setTextFormat(Qt::PlainText);
+            line->prepare(QTransform(), font_);
+        }
+        found = texts_.emplace(std::move(key), std::move(line)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    // Right-to-left cells are the style's: their line is ordered by the text's direction.
+    const auto* model = qobject_cast<const QueryModel*>(index.model());
+    if (!model || option.direction != Qt::LeftToRight) return false;
+    const QString text = model->displayText(index.row(), index.column());
+    if (option.font != font_) {
+        font_ = option.font;
+        metrics_ = QFontMetricsF(font_);
+        texts_.clear();
+    }
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText* line = text.isEmpty() ? nullptr : lineOfText(text, textRect.width());
+    if (!text.isEmpty() && !line) return false;
+    painter->fillRect(option.rect, background(option, index));
+    if (!line) return true;
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    const Qt::Alignment align = alignment.isValid() ? alignment.value<Qt::Alignment>() : option.displayAlignment;
+    // As the style places a line: across the cell's text width, its height centred
+    // (or aligned) in whole pixels.
+    const qreal free = textRect.width() - line->size().width();
+    const qreal x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
+    const QRect lineRect = QStyle::alignedRect(Qt::LeftToRight, align & Qt::AlignVertical_Mask,
+                                               QSize(textRect.width(), qRound(metrics_.height())), textRect);
+    // The style's palette group: an inactive window's cells take its inactive text colour.
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    painter->setFont(font_);
+    painter->setPen(option.palette.color(group, QPalette::Text));
+    painter->drawStaticText(QPointF(textRect.left() + x, lineRect.top()), *line);
+    return true;
+}
 
 void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
@@ -44,19 +109,18 @@ void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->restore();
         return;
     }
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    if (!selected) {
-        const QVariant own = index.data(Qt::BackgroundRole);
-        const QColor gridColor = option.widget ? option.widget->palette().color(QPalette::Base) : colors::infoBk();
-        const QColor brush = cellBackground(style_, index.row(), own.isValid() ? own.value<QColor>() : gridColor);
-        painter->fillRect(r, brush);
-        cell.backgroundBrush = brush;
+    if (selected || !paintPlainText(painter, option, index)) {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (!selected) {
+            cell.backgroundBrush = background(option, index);
+            painter->fillRect(r, cell.backgroundBrush);
+        }
+        cell.state &= ~QStyle::State_HasFocus;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
-    cell.state &= ~QStyle::State_HasFocus;
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (!selected) {
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(colors::gridLine(), 0));

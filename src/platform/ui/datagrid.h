@@ -1,10 +1,16 @@
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace db {
 class Query;
@@ -27,7 +33,10 @@ QColor cellBackground(GridStyle style, int row, const QColor& ownColor);
 // Paints the cells of a DataGrid: the background by GridStyle, an orange line along
 // each cell's bottom and right edges, and a selected cell filled green with its plain
 // text in red at 2,2 from its top-left corner (its display text, so that the current
-// row's figures read as the other rows' and fit their cells).
+// row's figures read as the other rows' and fit their cells). The other cells of a
+// QueryModel whose text fits on one line are drawn here as the style places them
+// (inside the focus frame's margin, aligned as their column says), each text laid out
+// once and kept, instead of a text layout for every cell at every paint.
 class StripedGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -40,8 +49,20 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The fill of a cell that is not selected.
+    QColor background(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Draws the text of a cell that is not selected; false where the style must (a
+    // model whose cells may hold more than one line of text).
+    bool paintPlainText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     GridStyle style_;
     bool paintSelected_ = true;
+    // A cell's text laid out once as one line, or null where it does not fit the width.
+    const QStaticText* lineOfText(const QString& text, int width) const;
+
+    mutable QFont font_;  // the font whose metrics and texts are kept
+    mutable QFontMetricsF metrics_{font_};
+    mutable std::map<std::pair<QString, int>, std::optional<QStaticText>> texts_;
 };
 
 // A read-only data grid bound to a db::Query: one row per visible row of the query,
