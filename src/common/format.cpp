@@ -10,3 +10,8 @@ QString FormatFloatExact(const QString& pattern, double value) {
     if (decimals >= 0 && RoundDecimals(read, decimals) != read) return digits;
     return FormatFloat(pattern, value);
 }
+
+const QStringList& UnitPriceFields() {
+    static const QStringList fields = {QStringLiteral("单价"), QStringLiteral("进货价格"), QStringLiteral("销售价格")};
+    return fields;
+}

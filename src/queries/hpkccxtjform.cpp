@@ -111,7 +111,7 @@ ThpkccxtjForm::ThpkccxtjForm(QWidget* parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(8, 72, 649, 300);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
 
     Edit3 = total("Edit3", QStringLiteral("本类数量合计"), 8, 380, false);
     Edit4 = total("Edit4", QStringLiteral("本类金额合计"), 190, 380, false);

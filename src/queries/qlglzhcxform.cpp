@@ -1,5 +1,6 @@
 #include "queries/qlglzhcxform.h"
 
+#include "common/format.h"
 #include "queries/qlcxtjform.h"
 #include "queries/qlglcxreportform.h"
 #include "trade/moneykinds.h"
@@ -107,7 +108,7 @@ TqlglzhcxForm::TqlglzhcxForm(QWidget* parent) : ui::Form(parent) {
     DBGrid1 = new ui::DataGrid(Panel8);
     DBGrid1->setGeometry(4, 4, 776, 444);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     QPalette palette = DBGrid1->palette();
     palette.setColor(QPalette::Text, Qt::blue);
     DBGrid1->setPalette(palette);

@@ -46,7 +46,7 @@ CombinedQueryForm::CombinedQueryForm(const QString& caption, int firstMode, cons
 
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(DBGrid1, 1);
 

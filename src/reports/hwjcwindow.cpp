@@ -80,7 +80,7 @@ void GoodsReportWindow::buildControls(const std::function<void(QVBoxLayout*)>& p
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     root->addWidget(DBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "reports/qlglrbbjournalform.h"
 
+#include "common/format.h"
 #include "reports/qlglrbbreportform.h"
 #include "shell/sharedwindows.h"
 #include "ui/colors.h"
@@ -79,7 +80,7 @@ MoneyJournalForm::MoneyJournalForm(qlgl::JournalPeriod period, const Look& look,
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(4, 4, 610, 237);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { color: blue; }"));
     DBGrid1->setQuery(&ADOQ_qlgl);
 

@@ -1,5 +1,6 @@
 #include "reports/stockjournalform.h"
 
+#include "common/format.h"
 #include "masterfiles/dropdowncombo.h"
 #include "reports/ckkcrjzreportform.h"
 #include "reports/stockjournal.h"
@@ -93,7 +94,7 @@ StockJournalForm::StockJournalForm(const StockJournalKind& kind, QWidget* parent
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(3, 3, 706, 294);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     DBGrid1->setQuery(&ADODS_kcjzd);
     BitBtn2 = make<QPushButton>(this, "BitBtn2", QStringLiteral("报表打印"));
     BitBtn2->setGeometry(360, 396, 100, 30);

@@ -1,5 +1,6 @@
 #include "reports/xshkreportwindow.h"
 
+#include "common/format.h"
 #include "reports/aggregate.h"
 #include "reports/xshkreportforms.h"
 #include "shell/sharedwindows.h"
@@ -21,7 +22,7 @@ SalesReportWindow::SalesReportWindow(xshk::Period period, QWidget* parent) : ui:
     for (int k = 1; k <= 4; ++k) scratch_[size_t(k - 1)] = std::make_unique<db::Query>(kind(k).selectAll());
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setRowSelect(true);
-    ui::ShowFigures(DBGrid1);
+    ui::ShowFigures(DBGrid1, UnitPriceFields());
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { color: blue; }"));
     kinds_ = new ui::ToggleGroup(&FReportKind, this);
     kinds_->setFaceColor(ui::colors::btnFace());

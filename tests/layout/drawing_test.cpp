@@ -83,7 +83,7 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     ui::DataGrid grid;
     grid.resize(520, 120);
     grid.setQuery(&q);
-    ui::ShowFigures(&grid);
+    ui::ShowFigures(&grid, {});
     for (const auto& [column, width] : {std::pair(0, 40), std::pair(1, 90), std::pair(2, 70), std::pair(3, 61), std::pair(4, 30)})
         grid.setColumnWidth(column, width);
     QIdentityProxyModel rows;

@@ -78,23 +78,15 @@ protected:
 
     // Prints every report window's layout through a preview's printer into a PDF file.
     void printEach(const std::function<void(const Printed&)>& check) {
-        int reports = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* form = qobject_cast<ReportForm*>(w);
-            if (!form) continue;
-            ++reports;
-            Report& r = form->QuickRep1;
-            db::Query* own = r.dataSet();
-            const auto row = testing_support::sampleRow(r, sampleValue);
-            r.setDataSet(row.get());
-            const QString before = form->titleLabel()->caption();
-            form->titleLabel()->setCaption(kCompany + form->windowTitle());
+        const int reports = testing_support::forEachReportWithSampleRow(sampleValue, [&](ReportForm& form) {
+            const QString before = form.titleLabel()->caption();
+            form.titleLabel()->setCaption(kCompany + form.windowTitle());
 
             Printed p;
-            p.className = QString::fromLatin1(form->metaObject()->className());
-            p.title = form->titleLabel()->caption();
+            p.className = QString::fromLatin1(form.metaObject()->className());
+            p.title = form.titleLabel()->caption();
             TVornPreview preview;
-            preview.bindReport(r);
+            preview.bindReport(form.QuickRep1);
             p.docName = preview.printer().docName();
             p.document = preview.QRPreview1->document();
             p.pdf = folder_.filePath(p.className + ".pdf");
@@ -102,11 +94,10 @@ protected:
             preview.printer().setOutputFileName(p.pdf);
             const bool printed = printDocument(p.document, preview.printer());
 
-            form->titleLabel()->setCaption(before);
-            r.setDataSet(own);
+            form.titleLabel()->setCaption(before);
             EXPECT_TRUE(printed) << p.className.toStdString();
             if (printed) check(p);
-        }
+        });
         EXPECT_GT(reports, 20) << "the report windows are found among the program's windows";
     }
 

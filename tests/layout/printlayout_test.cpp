@@ -139,22 +139,14 @@ protected:
 
 TEST_F(PrintLayoutTest, EveryPrintedTextFitsAndSummariesKeepToTheirColumns) {
     QStringList found;
-    int reports = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<ReportForm*>(w);
-        if (!form) continue;
-        ++reports;
-        Report& r = form->QuickRep1;
-        db::Query* own = r.dataSet();
-        const auto row = testing_support::sampleRow(r, widestValue);
-        r.setDataSet(row.get());
+    const int reports = testing_support::forEachReportWithSampleRow(widestValue, [&](ReportForm& form) {
+        Report& r = form.QuickRep1;
         const QList<Label*> numbers = voucherNumberLabels(r);
         for (Label* l : numbers) l->setCaption(testing_support::kWidestVoucherNumber);
         const QStringList faults = faultsOf(r, layout(r));
         for (Label* l : numbers) l->setCaption(QString());
-        r.setDataSet(own);
-        if (!faults.isEmpty()) found << QString::fromLatin1(form->metaObject()->className()) + ": " + faults.join("\n    ");
-    }
+        if (!faults.isEmpty()) found << QString::fromLatin1(form.metaObject()->className()) + ": " + faults.join("\n    ");
+    });
     EXPECT_GT(reports, 20) << "the report windows are found among the program's windows";
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }

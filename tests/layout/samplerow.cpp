@@ -2,6 +2,9 @@
 
 #include "data/query.h"
 #include "report/report.h"
+#include "report/reportform.h"
+
+#include <QApplication>
 
 namespace testing_support {
 
@@ -25,6 +28,22 @@ std::unique_ptr<db::Query> sampleRow(const Report& r, const SampleValue& valueOf
     auto q = std::make_unique<db::Query>("select " + (columns.isEmpty() ? QStringLiteral("1 as [x]") : columns.join(',')));
     q->open();
     return q;
+}
+
+int forEachReportWithSampleRow(const SampleValue& valueOf, const std::function<void(ReportForm&)>& visit) {
+    int reports = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<ReportForm*>(w);
+        if (!form) continue;
+        ++reports;
+        Report& r = form->QuickRep1;
+        db::Query* own = r.dataSet();
+        const auto row = sampleRow(r, valueOf);
+        r.setDataSet(row.get());
+        visit(*form);
+        r.setDataSet(own);
+    }
+    return reports;
 }
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@ class Query;
 }
 namespace report {
 class Report;
+class ReportForm;
 }
 
 namespace testing_support {
@@ -22,5 +23,9 @@ using SampleValue = std::function<QVariant(const QString& field, bool summed)>;
 // One open row holding a value for every field the report's data fields and sums read
 // from the report's own data set.
 std::unique_ptr<db::Query> sampleRow(const report::Report& r, const SampleValue& valueOf);
+
+// Runs visit on every report window of the program with its layout bound to a sample
+// row, its own data set given back afterwards; returns how many windows it visited.
+int forEachReportWithSampleRow(const SampleValue& valueOf, const std::function<void(report::ReportForm&)>& visit);
 
 }  // namespace testing_support

@@ -256,11 +256,10 @@ void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn
     voucherColumns() = {std::move(isVoucherColumn), widestNumbers};
 }
 
-void ShowFigures(DataGrid* grid) {
+void ShowFigures(DataGrid* grid, const QStringList& unitPriceFields) {
     QueryModel* model = grid->queryModel();
     model->setNumberFormat(QStringLiteral("0.00"));
-    for (const char* price : {"单价", "进货价格", "销售价格"})
-        model->setDisplayFormat(QString::fromUtf8(price), QStringLiteral("0.0000"));
+    for (const QString& price : unitPriceFields) model->setDisplayFormat(price, QStringLiteral("0.0000"));
 }
 
 int voucherColumnWidth(const QTableView* grid) {

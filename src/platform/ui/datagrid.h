@@ -114,9 +114,9 @@ private:
 void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers);
 
 // The figures of a report, journal or query grid as the operator reads them: every
-// floating-point cell with two decimals ("0.00"), the unit prices ([单价], [进货价格],
-// [销售价格]) with four ("0.0000"), kept across rebinding and re-opening.
-void ShowFigures(DataGrid* grid);
+// floating-point cell with two decimals ("0.00"), the named unit-price fields with four
+// ("0.0000"), kept across rebinding and re-opening.
+void ShowFigures(DataGrid* grid, const QStringList& unitPriceFields);
 
 // The width a column needs to show any voucher number whole in the grid's font.
 int voucherColumnWidth(const QTableView* grid);
