@@ -734,8 +734,7 @@ void TxsddcxxgdyForm::Panel9Click() {
         return;
     }
     // Voided: nothing of the document stays shown, whether or not the list reads again.
-    lineList(k->kind).close();
-    clearHeader();
+    emptyDocument();
     try {
         reopenPeriodList(*k);
     } catch (const db::Error& e) {
