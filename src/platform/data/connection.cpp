@@ -127,9 +127,6 @@ void Connection::open(const QString& path, const QString& password) {
         sqlite3_free(message);
         fail(text.c_str());
     }
-    // A file from before statistics were kept has none: the planner would guess every
-    // table's size, and a large ledger's reads take the slow routes.
-    if (!hasStatistics(handle)) refreshStatistics(handle);
     handle_ = handle;
     path_ = path;
     depth_ = 0;
@@ -204,6 +201,14 @@ void Connection::ensureOpen() {
     if (handle_) return;
     if (configuredPath_.isEmpty()) throw Error(QStringLiteral("数据库连接尚未设置。"));
     open(configuredPath_, configuredPassword_);
+    gatherMissingStatistics();
+}
+
+void Connection::gatherMissingStatistics() {
+    // A database from before statistics were kept has none: the planner would guess every
+    // table's size, and a large ledger's reads take the slow routes. Only the program's own
+    // database is written so: a file opened to be checked or copied stays as it is.
+    if (!hasStatistics(handle_)) refreshStatistics(handle_);
 }
 
 void Connection::exec(const QString& sql) {
@@ -311,6 +316,7 @@ BackgroundOpen::BackgroundOpen(Connection& target) : target_(target) {
         QElapsedTimer clock;
         clock.start();
         file->open(path, password);
+        file->gatherMissingStatistics();
         return double(clock.nsecsElapsed()) / 1e6;
     });
 }

@@ -104,6 +104,7 @@ private:
     QList<QPair<QString, NumberFunction>> functions_;
     void installFunctions();
     void installCallbacks();
+    void gatherMissingStatistics();
     struct CachedStatement {
         QByteArray sql;
         sqlite3_stmt* statement = nullptr;

@@ -2,7 +2,10 @@
 #include "common/passwords.h"
 #include "data/query.h"
 #include "os/installsettings.h"
+#include "os/programfolder.h"
 #include "support/programfixture.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -96,6 +99,32 @@ TEST_F(DeliveredDatabase, AnOpenThatFindsNoStatisticsGathersThem) {
     connection().close();
     EXPECT_EQ(scalar("select group_concat([idx]||[stat]) from sqlite_stat1").toString(), before)
         << "statistics that exist are kept at an open; compaction and cleanup renew them";
+}
+
+// Only the program's own database gathers them: a file opened to be checked (a backup
+// chosen for restore, a fresh copy) is not written by opening it.
+TEST_F(DeliveredDatabase, AnotherFileOpenedWithoutStatisticsIsLeftAsItIs) {
+    const QString copy = os::databaseFile() + ".copy";
+    ASSERT_TRUE(QFile::copy(os::databaseFile(), copy));
+    {
+        db::Connection file;
+        file.open(copy, os::databasePassword());
+        file.exec("drop table sqlite_stat1");
+    }
+    QFile before(copy);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    {
+        db::Connection file;
+        file.open(copy, os::databasePassword());
+        db::Query q(file, "select count(*) from [仓库设置]");
+        q.open();
+    }
+    QFile after(copy);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+    QFile::remove(copy);
 }
 
 }  // namespace
