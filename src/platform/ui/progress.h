@@ -3,7 +3,6 @@
 #include "ui/modal.h"
 
 #include <functional>
-#include <memory>
 
 namespace ui {
 
@@ -35,9 +34,10 @@ public:
 };
 
 // Shows a progress window for as long as it lives: caption and panel text set, shown
-// modeless and centred, pending events processed once so that it paints. It closes
-// when the scope ends, also by an exception; close() ends it early (a caller that
-// finds no data closes it before its own message box).
+// modeless and centred over the window that is working, without taking the focus or
+// the activation from it, pending events processed once so that it paints. It closes
+// (hides) when the scope ends, also by an exception; close() ends it early (a caller
+// that finds no data closes it before its own message box).
 class ProgressScope {
 public:
     ProgressScope(ProgressForm& window, const QString& caption, const QString& text);
@@ -48,7 +48,6 @@ public:
 
 private:
     ProgressForm* window_;
-    std::unique_ptr<OwnedByOpener> owner_;  // stands above the window that is working
 };
 
 // Runs the work on this thread under a progress window; the window is not updated

@@ -3,12 +3,16 @@
 #include "ui/progress.h"
 #include "support/realloop.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
-#include <QtTest/QTest>
-
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,19 +68,120 @@ TEST(ShowProgressTest, ShownDuringTheWorkAndClosedAfter) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("查询过程"));
 }
 
-TEST(ShowProgressTest, OwnedByTheWindowThatIsWorkingWhileShown) {
+// The working window as the operator left it: its window active, the focus in its
+// date field, and every focus change and (de)activation it goes through counted.
+class WorkingWindow : public QDialog {
+public:
+    WorkingWindow() {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(date);
+        layout->addWidget(new QLineEdit(this));
+        resize(400, 300);
+        date->installEventFilter(&counter);
+        installEventFilter(&counter);
+    }
+    struct Counter : QObject {
+        int focusChanges = 0, activations = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) ++focusChanges;
+            if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) ++activations;
+            return false;
+        }
+    } counter;
+    QDateEdit* date = new QDateEdit(this);
+};
+
+// What the operator sees while the work runs, read from inside the work.
+struct Seen {
+    bool visible = false;
+    QPoint centre;
+    QImage picture;  // the window as the window system holds it
+    QWindow* transientParent = nullptr;
+    QWidget* activeWindow = nullptr;
+    QWidget* focusWidget = nullptr;
+};
+
+Seen runUnderProgress(ui::TtjgcForm& window) {
+    Seen seen;
+    ui::ShowProgress(window, QStringLiteral("查询过程"), QStringLiteral("正在查询，请稍候......"), [&] {
+        seen.visible = window.isVisible();
+        seen.centre = window.frameGeometry().center();
+        seen.picture = window.screen()->grabWindow(window.winId()).toImage();
+        seen.transientParent = window.windowHandle()->transientParent();
+        seen.activeWindow = QApplication::activeWindow();
+        seen.focusWidget = QApplication::focusWidget();
+    });
+    return seen;
+}
+
+// Painted before the work: the panel's money green with the green text on it.
+void expectPaintedWithItsText(const QImage& picture) {
+    ASSERT_EQ(picture.size(), QSize(292, 46)) << "nothing painted before the work";
+    int panel = 0, text = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c == ui::colors::moneyGreen()) ++panel;
+            else if (c.green() - c.red() > 60 && c.green() - c.blue() > 60) ++text;
+        }
+    EXPECT_GT(panel, picture.width() * picture.height() / 2);
+    EXPECT_GT(text, 100);
+}
+
+// The progress window stands over the working window, a modal condition window run by
+// its real loop or a modeless window, painted, centred on the screen, and leaves the
+// working window active with the focus where it was: neither a focus change nor a
+// (de)activation reaches it. One window serves both, and keeps its native window.
+TEST(ShowProgressTest, ShownOverTheWorkingWindowWithoutTakingItsFocus) {
     ui::TtjgcForm window;
-    QDialog query;  // a modal query window that computes
-    QWidget* owner = nullptr;
-    EXPECT_TRUE(testing_support::runInsideModalLoop(
-        [&](QDialog*) {
-            ui::ShowProgress(window, QStringLiteral("查询过程"), QStringLiteral("正在查询，请稍候......"),
-                             [&] { owner = window.parentWidget(); });
-        },
-        [&] { query.exec(); }));
-    EXPECT_EQ(owner, &query);
-    EXPECT_EQ(window.parentWidget(), nullptr);
-    EXPECT_FALSE(window.isVisible());
+    QWindow* native = nullptr;
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal condition window" : "modeless window");
+        WorkingWindow opener;
+        Seen seen;
+        int focusChanges = -1, activations = -1;
+        QWidget* activeAfter = nullptr;
+        QWidget* focusAfter = nullptr;
+        const auto steps = [&] {
+            opener.date->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &opener);
+            ASSERT_EQ(QApplication::focusWidget(), opener.date);
+            opener.counter.focusChanges = opener.counter.activations = 0;
+            seen = runUnderProgress(window);
+            QCoreApplication::processEvents();  // what the closing leaves behind arrives too
+            focusChanges = opener.counter.focusChanges;
+            activations = opener.counter.activations;
+            activeAfter = QApplication::activeWindow();
+            focusAfter = QApplication::focusWidget();
+        };
+        if (modal) {
+            EXPECT_TRUE(testing_support::runInsideModalLoop([&](QDialog*) { steps(); }, [&] { opener.exec(); }));
+        } else {
+            opener.show();
+            opener.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+            steps();
+        }
+
+        EXPECT_TRUE(seen.visible);
+        expectPaintedWithItsText(seen.picture);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
+        EXPECT_EQ(seen.transientParent, opener.windowHandle());
+        EXPECT_EQ(seen.activeWindow, &opener);
+        EXPECT_EQ(seen.focusWidget, opener.date);
+        EXPECT_EQ(focusChanges, 0);
+        EXPECT_EQ(activations, 0);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.parentWidget(), nullptr);
+        EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(activeAfter, &opener);
+        EXPECT_EQ(focusAfter, opener.date);
+        if (!native) native = window.windowHandle();
+        EXPECT_EQ(window.windowHandle(), native);
+        opener.hide();
+    }
 }
 
 TEST(ShowProgressTest, ClosedAlsoWhenTheWorkThrows) {
