@@ -332,6 +332,8 @@ void DataGrid::asOperator(Handler handler) {
 }
 
 void DataGrid::paintEvent(QPaintEvent* event) {
+    // Each cell paints within its own rectangle, so its lines drawn after all the cells
+    // cover what they would have covered drawn with it.
     auto* cells = qobject_cast<StripedGridDelegate*>(itemDelegate());
     if (!cells) return QTableView::paintEvent(event);
     cells->beginPass();

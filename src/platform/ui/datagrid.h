@@ -38,7 +38,8 @@ QColor cellBackground(GridStyle style, int row, const QColor& ownColor);
 // row's figures read as the other rows' and fit their cells). The other cells of a
 // QueryModel whose text fits on one line are drawn here as the style places them
 // (inside the focus frame's margin, aligned as their column says), each text laid out
-// once and kept, instead of a text layout for every cell at every paint.
+// once and kept, instead of a text layout for every cell at every paint; so is the
+// selected cell's text where it fits.
 //
 // Within a pass (a DataGrid's paint of its cells) the lines of the cells painted are
 // gathered, joined where they meet, for the grid to draw at once after the cells, and
