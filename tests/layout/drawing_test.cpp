@@ -7,6 +7,7 @@
 #include "ui/panel.h"
 #include "ui/querymodel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImage>
@@ -77,7 +78,7 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
 // lines): figures and texts, empty cells, texts that do not fit, a column colour,
 // another font, an unstriped and a right-to-left grid; the lines beside a current cell,
 // of the last row and column in view, of a grid scrolled by rows and by pixels, and of
-// a hidden column.
+// a hidden column; the background beside and below the cells.
 TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     QString sql;
     for (int i = 0; i < 6; ++i)
@@ -113,6 +114,7 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         QPoint current{-1, -1};  // column, row
         QPoint scrolled{0, 0};   // pixels across, rows down
         int hidden = -1;
+        bool oneRow = false;  // the viewport's background below and beside the cells
     };
     for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
                           Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
@@ -123,10 +125,16 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
                           Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9, {2, 3}},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {3, 5}, {17, 3}},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 1},
-                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {0, 2}, {0, 4}, 4}}) {
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {0, 2}, {0, 4}, 4},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 2, true},
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {0, 0}, {0, 0}, 1, true}}) {
         SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points
                                         << " current " << c.current.x() << "," << c.current.y() << " scrolled "
-                                        << c.scrolled.x() << "," << c.scrolled.y() << " hidden " << c.hidden);
+                                        << c.scrolled.x() << "," << c.scrolled.y() << " hidden " << c.hidden
+                                        << (c.oneRow ? " one row" : ""));
+        q.setFilter(db::Filter().equals(QStringLiteral("欠款"), QStringLiteral("0")));
+        q.setFiltered(c.oneRow);
+        ASSERT_EQ(grid.model()->rowCount(), c.oneRow ? 1 : 12);
         grid.setFont(QFont(QStringLiteral("宋体"), c.points));
         reference.setFont(grid.font());
         grid.setLayoutDirection(c.direction);
@@ -145,6 +153,7 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
             ASSERT_EQ(view->horizontalScrollBar()->value(), c.scrolled.x());
             ASSERT_EQ(view->verticalScrollBar()->value(), c.scrolled.y());
         }
+        QCoreApplication::processEvents();  // the scroll bars of the views after the rows changed
         const QImage drawn = grid.viewport()->grab().toImage();
         const QImage expected = reference.viewport()->grab().toImage();
         ASSERT_EQ(drawn.size(), expected.size());

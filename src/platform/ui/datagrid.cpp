@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <optional>
@@ -238,6 +240,8 @@ private:
 DataGrid::DataGrid(QWidget* parent, GridStyle style)
     : QTableView(parent), model_(new QueryModel(nullptr, this)), delegate_(new StripedGridDelegate(style, this)) {
     setHorizontalHeader(new GridHeader(this));
+    // The viewport's background is painted with the cells, where they do not cover it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setModel(model_);
     setItemDelegate(delegate_);
     // The cells have their own lines along their bottom and right edges.
@@ -331,10 +335,39 @@ void DataGrid::asOperator(Handler handler) {
     operatorInput_ = outer;
 }
 
+QRect DataGrid::cellsArea() const {
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    QRect area(0, 0, across->length() - across->offset(), down->length() - down->offset());
+    if (isRightToLeft()) area.moveRight(viewport()->width() - 1);
+    return area;
+}
+
+void DataGrid::paintBackground(const QRegion& region) {
+    // As the viewport would fill itself: with its palette's brush, then its style's.
+    QWidget* port = viewport();
+    QPainter painter(port);
+    if (port->autoFillBackground()) {
+        const QBrush brush = port->palette().brush(port->backgroundRole());
+        for (const QRect& r : region) painter.fillRect(r, brush);
+    }
+    if (port->testAttribute(Qt::WA_StyledBackground)) {
+        painter.setClipRegion(region);
+        QStyleOption option;
+        option.initFrom(port);
+        port->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, port);
+    }
+}
+
 void DataGrid::paintEvent(QPaintEvent* event) {
+    // The viewport leaves its background to this: the cells a striped delegate paints
+    // cover theirs, so only the rest is filled.
+    auto* cells = qobject_cast<StripedGridDelegate*>(itemDelegate());
+    QRegion background = event->region();
+    if (cells && cells->coversCells()) background -= cellsArea();
+    if (!background.isEmpty()) paintBackground(background);
     // Each cell paints within its own rectangle, so its lines drawn after all the cells
     // cover what they would have covered drawn with it.
-    auto* cells = qobject_cast<StripedGridDelegate*>(itemDelegate());
     if (!cells) return QTableView::paintEvent(event);
     cells->beginPass();
     QTableView::paintEvent(event);

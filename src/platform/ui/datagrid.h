@@ -53,6 +53,8 @@ public:
     void setStyle(GridStyle style) { style_ = style; }
     // Grids whose columns do not follow the data set leave selected cells to the style.
     void setPaintSelectedCells(bool on) { paintSelected_ = on; }
+    // Every cell it paints is filled whole (the style may leave a selected cell's edges).
+    bool coversCells() const { return paintSelected_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -125,6 +127,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Where the cells lie in the viewport, from the first to past the last in view.
+    QRect cellsArea() const;
+    void paintBackground(const QRegion& region);
     void showQueryRow(int row);
     void takeCurrentRow(const QModelIndex& current);
     // Runs a key or mouse event of the operator's with operatorInput_ set.
