@@ -7,9 +7,11 @@
 #include "ui/panel.h"
 #include "ui/querymodel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImage>
+#include <QScrollBar>
 
 namespace {
 
@@ -71,17 +73,24 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
     }
 }
 
-// The grid's own drawing of the cells that are not current against the style's (the
-// same rows seen through a proxy are left to the style): figures and texts, empty
-// cells, texts that do not fit, a column colour, another font, an unstriped and a
-// right-to-left grid.
+// The grid's own drawing against the style's and the cells' own lines (the same rows
+// seen through a proxy are left to the style, and a plain view has each cell draw its
+// lines): figures and texts, empty cells, texts that do not fit, a column colour,
+// another font, an unstriped and a right-to-left grid; the lines beside a current cell,
+// of the last row and column in view, of a grid scrolled by rows and by pixels, and of
+// a hidden column; the background beside and below the cells.
 TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
-    db::Query q(
-        "select 12.5 as [数量], '宋体的货品名称很长很长很长很长' as [名称], 'ab' as [代码], -3 as [欠款], '' as [空] "
-        "union all select 1234567.25, 'Mixed 名称 text', '甲乙', 0, null");
+    QString sql;
+    for (int i = 0; i < 6; ++i)
+        sql += QStringLiteral(
+                   "%1select 12.5 as [数量], '宋体的货品名称很长很长很长很长' as [名称], 'ab' as [代码], -3 as [欠款], '' as [空] "
+                   "union all select 1234567.25, 'Mixed 名称 text', '甲乙', %2, null ")
+                   .arg(i == 0 ? QString() : QStringLiteral("union all "))
+                   .arg(i);
+    db::Query q(sql);
     q.open();
     ui::DataGrid grid;
-    grid.resize(520, 120);
+    grid.resize(260, 150);
     grid.setQuery(&q);
     ui::ShowFigures(&grid, {});
     for (const auto& [column, width] : {std::pair(0, 40), std::pair(1, 90), std::pair(2, 70), std::pair(3, 61), std::pair(4, 30)})
@@ -102,12 +111,30 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         Qt::TextElideMode mode;
         ui::GridStyle style;
         int points;
+        QPoint current{-1, -1};  // column, row
+        QPoint scrolled{0, 0};   // pixels across, rows down
+        int hidden = -1;
+        bool oneRow = false;  // the viewport's background below and beside the cells
     };
     for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
                           Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 12},  // a new font
-                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9}}) {
-        SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points);
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {2, 1}},  // a text
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {3, 4}, {40, 0}},  // a number
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Striped, 9, {2, 3}},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {3, 5}, {17, 3}},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 1},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {0, 2}, {0, 4}, 4},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 2, true},
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {0, 0}, {0, 0}, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points
+                                        << " current " << c.current.x() << "," << c.current.y() << " scrolled "
+                                        << c.scrolled.x() << "," << c.scrolled.y() << " hidden " << c.hidden
+                                        << (c.oneRow ? " one row" : ""));
+        q.setFilter(db::Filter().equals(QStringLiteral("欠款"), QStringLiteral("0")));
+        q.setFiltered(c.oneRow);
+        ASSERT_EQ(grid.model()->rowCount(), c.oneRow ? 1 : 12);
         grid.setFont(QFont(QStringLiteral("宋体"), c.points));
         reference.setFont(grid.font());
         grid.setLayoutDirection(c.direction);
@@ -116,7 +143,17 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         reference.setTextElideMode(c.mode);
         grid.setGridStyle(c.style);
         static_cast<ui::StripedGridDelegate*>(reference.itemDelegate())->setStyle(c.style);
-        grid.selectionModel()->clear();
+        for (QTableView* view : {static_cast<QTableView*>(&grid), &reference}) {
+            for (int column = 0; column < 5; ++column) view->setColumnHidden(column, column == c.hidden);
+            view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            view->selectionModel()->clear();
+            if (c.current.y() >= 0) view->setCurrentIndex(view->model()->index(c.current.y(), c.current.x()));
+            view->horizontalScrollBar()->setValue(c.scrolled.x());
+            view->verticalScrollBar()->setValue(c.scrolled.y());
+            ASSERT_EQ(view->horizontalScrollBar()->value(), c.scrolled.x());
+            ASSERT_EQ(view->verticalScrollBar()->value(), c.scrolled.y());
+        }
+        QCoreApplication::processEvents();  // the scroll bars of the views after the rows changed
         const QImage drawn = grid.viewport()->grab().toImage();
         const QImage expected = reference.viewport()->grab().toImage();
         ASSERT_EQ(drawn.size(), expected.size());

@@ -44,12 +44,8 @@ void CheckBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &box, widget);
     box.rect = QRect(r.left() + (r.width() - w) / 2, r.top() + (r.height() - h) / 2, w, h);
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
-    if (!selected) {
-        painter->setPen(QPen(colors::gridLine(), 0));
-        painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
-    }
     painter->restore();
+    if (!selected) drawCellLines(painter, r);
 }
 
 CheckBoxDelegate* ShowAsCheckBoxes(DataGrid* grid, const QString& field) {

@@ -6,10 +6,13 @@
 #include "ui/querymodel.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <optional>
@@ -26,9 +29,55 @@ StripedGridDelegate::StripedGridDelegate(GridStyle style, QObject* parent)
     : QStyledItemDelegate(parent), style_(style) {}
 
 QColor StripedGridDelegate::background(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QVariant own = index.data(Qt::BackgroundRole);
     const QColor gridColor = option.widget ? option.widget->palette().color(QPalette::Base) : colors::infoBk();
+    if (const auto* model = qobject_cast<const QueryModel*>(index.model())) {
+        const QColor* own = model->columnColor(index.column());
+        return cellBackground(style_, index.row(), own ? *own : gridColor);
+    }
+    const QVariant own = index.data(Qt::BackgroundRole);
     return cellBackground(style_, index.row(), own.isValid() ? own.value<QColor>() : gridColor);
+}
+
+void StripedGridDelegate::beginPass() { pass_.emplace(); }
+
+std::vector<QRect> StripedGridDelegate::endPass() {
+    std::vector<QRect> lines = pass_ ? std::move(pass_->lines) : std::vector<QRect>();
+    pass_.reset();
+    return lines;
+}
+
+void StripedGridDelegate::drawCellLines(QPainter* painter, const QRect& r) const {
+    if (!pass_) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(colors::gridLine(), 0));
+        painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+        painter->restore();
+        return;
+    }
+    // A line of one pixel is kept as the pixels it covers; one line along a row's cells
+    // and one down a column's, where they follow each other without a gap (a selected
+    // cell has no lines).
+    std::vector<QRect>& lines = pass_->lines;
+    if (pass_->lastBottom >= 0) {
+        QRect& bottom = lines[size_t(pass_->lastBottom)];
+        if (bottom.top() == r.bottom() && bottom.right() + 1 == r.left()) bottom.setRight(r.right());
+        else pass_->lastBottom = -1;
+    }
+    if (pass_->lastBottom < 0) {
+        pass_->lastBottom = qsizetype(lines.size());
+        lines.emplace_back(QPoint(r.left(), r.bottom()), QPoint(r.right(), r.bottom()));
+    }
+    auto& rights = pass_->lastRights;
+    auto right = std::find_if(rights.begin(), rights.end(), [&](const auto& x) { return x.first == r.right(); });
+    if (right != rights.end() && lines[size_t(right->second)].bottom() + 1 == r.top()) {
+        lines[size_t(right->second)].setBottom(r.bottom());
+        return;
+    }
+    if (right == rights.end()) right = rights.insert(rights.end(), {r.right(), 0});
+    right->second = qsizetype(lines.size());
+    lines.emplace_back(QPoint(r.right(), r.top()), QPoint(r.right(), r.bottom()));
 }
 
 const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int width) const {
@@ -58,22 +107,17 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
     // Right-to-left cells are the style's: their line is ordered by the text's direction.
     const auto* model = qobject_cast<const QueryModel*>(index.model());
     if (!model || option.direction != Qt::LeftToRight) return false;
-    const QString text = model->displayText(index.row(), index.column());
-    if (option.font != font_) {
-        font_ = option.font;
-        metrics_ = QFontMetricsF(font_);
-        texts_.clear();
-    }
+    const QueryModel::CellText cell = model->cellText(index.row(), index.column());
+    useFont(option.font);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    const QStaticText* line = text.isEmpty() ? nullptr : lineOfText(text, textRect.width());
-    if (!text.isEmpty() && !line) return false;
+    const QStaticText* line = cell.text.isEmpty() ? nullptr : lineOfText(cell.text, textRect.width());
+    if (!cell.text.isEmpty() && !line) return false;
     painter->fillRect(option.rect, background(option, index));
     if (!line) return true;
-    const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment align = alignment.isValid() ? alignment.value<Qt::Alignment>() : option.displayAlignment;
+    const Qt::Alignment align = cell.alignment;
     // As the style places a line: across the cell's text width, its height centred
     // (or aligned) in whole pixels.
     const qreal free = textRect.width() - line->size().width();
@@ -83,33 +127,64 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
     // The style's palette group: an inactive window's cells take its inactive text colour.
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
-    painter->setFont(font_);
-    painter->setPen(option.palette.color(group, QPalette::Text));
+    // Setting a font resolves it for the device each time: the cells of a pass share one.
+    if (painter->font() != font_) painter->setFont(font_);
+    const QColor text = option.palette.color(group, QPalette::Text);
+    if (painter->pen().color() != text || painter->pen().style() != Qt::SolidLine) painter->setPen(text);
     painter->drawStaticText(QPointF(textRect.left() + x, lineRect.top()), *line);
     return true;
+}
+
+void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+    const QRect r = option.rect;
+    painter->save();
+    painter->fillRect(r, colors::selectedCell());
+    const auto* model = qobject_cast<const QueryModel*>(index.model());
+    QueryModel::CellText cell;
+    if (model) {
+        cell = model->cellText(index.row(), index.column());
+    } else {
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        cell = {index.data(Qt::EditRole).toString(), alignment.isValid() ? alignment.value<Qt::Alignment>() : Qt::AlignLeft};
+    }
+    painter->setClipRect(r);
+    painter->setPen(colors::selectedText());
+    // The current cell keeps its column's alignment: numbers stay right-aligned.
+    const int horizontal = cell.alignment & Qt::AlignHorizontal_Mask;
+    const QRect textRect = r.adjusted(2, 2, -2, 0);
+    useFont(option.font);
+    // A line that fits is the one kept for the other cells, placed as drawText places it.
+    const QStaticText* line = model && option.direction == Qt::LeftToRight && !cell.text.isEmpty()
+                                  ? lineOfText(cell.text, textRect.width())
+                                  : nullptr;
+    if (painter->font() != font_) painter->setFont(font_);
+    if (line) {
+        const qreal free = textRect.width() - line->size().width();
+        const qreal x = horizontal & Qt::AlignRight ? free : horizontal & Qt::AlignHCenter ? free / 2 : 0;
+        painter->drawStaticText(QPointF(textRect.left() + x, textRect.top()), *line);
+    } else {
+        painter->drawText(textRect, horizontal | Qt::AlignTop | Qt::TextSingleLine, cell.text);
+    }
+    painter->restore();
+}
+
+void StripedGridDelegate::useFont(const QFont& font) const {
+    if (font == font_) return;
+    font_ = font;
+    metrics_ = QFontMetricsF(font_);
+    texts_.clear();
 }
 
 void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const QRect r = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    if (selected && paintSelected_) {
-        painter->fillRect(r, colors::selectedCell());
-        const auto* model = qobject_cast<const QueryModel*>(index.model());
-        const QString text = model ? model->displayText(index.row(), index.column()) : index.data(Qt::EditRole).toString();
-        painter->setClipRect(r);
-        painter->setFont(option.font);
-        painter->setPen(colors::selectedText());
-        // The current cell keeps its column's alignment: numbers stay right-aligned.
-        const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        const int horizontal = alignment.isValid() ? alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask
-                                                   : Qt::AlignLeft;
-        painter->drawText(r.adjusted(2, 2, -2, 0), horizontal | Qt::AlignTop | Qt::TextSingleLine, text);
-        painter->restore();
-        return;
-    }
+    if (selected && paintSelected_) return paintSelectedCell(painter, option, index);
+    // Within a pass the painter's state is the cells' own: the plain text sets what it uses.
+    if (!pass_) painter->save();
     if (selected || !paintPlainText(painter, option, index)) {
+        if (pass_) painter->save();
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         if (!selected) {
@@ -120,21 +195,56 @@ void StripedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (pass_) painter->restore();
     }
-    if (!selected) {
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(colors::gridLine(), 0));
-        painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
-    }
-    painter->restore();
+    if (!selected) drawCellLines(painter, r);
+    if (!pass_) painter->restore();
 }
+
+namespace {
+// The grid's column titles, measured once per title in the header's font and style:
+// the header measures every title again at each reset of the rows and each update of
+// the grid's geometry.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) { setSectionsClickable(true); }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        // The sizes hold for one font, style and sort indicator (the font is the new one
+        // before the header hears of the change).
+        if (font() != font_ || style() != style_ || isSortIndicatorShown() != sortShown_) {
+            sizes_.clear();
+            font_ = font();
+            style_ = style();
+            sortShown_ = isSortIndicatorShown();
+        }
+        const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        auto size = sizes_.constFind(title);
+        if (size == sizes_.cend()) size = sizes_.insert(title, QHeaderView::sectionSizeFromContents(logicalIndex));
+        return *size;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) sizes_.clear();
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+    mutable QFont font_;
+    mutable const QStyle* style_ = nullptr;
+    mutable bool sortShown_ = false;
+};
+}  // namespace
 
 DataGrid::DataGrid(QWidget* parent, GridStyle style)
     : QTableView(parent), model_(new QueryModel(nullptr, this)), delegate_(new StripedGridDelegate(style, this)) {
+    setHorizontalHeader(new GridHeader(this));
+    // The viewport's background is painted with the cells, where they do not cover it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setModel(model_);
     setItemDelegate(delegate_);
-    // The cells draw their own lines along their bottom and right edges.
+    // The cells have their own lines along their bottom and right edges.
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -225,6 +335,49 @@ void DataGrid::asOperator(Handler handler) {
     operatorInput_ = outer;
 }
 
+QRect DataGrid::cellsArea() const {
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    QRect area(0, 0, across->length() - across->offset(), down->length() - down->offset());
+    if (isRightToLeft()) area.moveRight(viewport()->width() - 1);
+    return area;
+}
+
+void DataGrid::paintBackground(const QRegion& region) {
+    // As the viewport would fill itself: with its palette's brush, then its style's.
+    QWidget* port = viewport();
+    QPainter painter(port);
+    if (port->autoFillBackground()) {
+        const QBrush brush = port->palette().brush(port->backgroundRole());
+        for (const QRect& r : region) painter.fillRect(r, brush);
+    }
+    if (port->testAttribute(Qt::WA_StyledBackground)) {
+        painter.setClipRegion(region);
+        QStyleOption option;
+        option.initFrom(port);
+        port->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, port);
+    }
+}
+
+void DataGrid::paintEvent(QPaintEvent* event) {
+    // The viewport leaves its background to this: the cells a striped delegate paints
+    // cover theirs, so only the rest is filled.
+    auto* cells = qobject_cast<StripedGridDelegate*>(itemDelegate());
+    QRegion background = event->region();
+    if (cells && cells->coversCells()) background -= cellsArea();
+    if (!background.isEmpty()) paintBackground(background);
+    // Each cell paints within its own rectangle, so its lines drawn after all the cells
+    // cover what they would have covered drawn with it.
+    if (!cells) return QTableView::paintEvent(event);
+    cells->beginPass();
+    QTableView::paintEvent(event);
+    const std::vector<QRect> lines = cells->endPass();
+    if (lines.empty()) return;
+    QPainter painter(viewport());
+    const QColor color = colors::gridLine();
+    for (const QRect& line : lines) painter.fillRect(line, color);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
     asOperator([&] { QTableView::keyPressEvent(event); });
 }
@@ -245,6 +398,14 @@ namespace {
 struct VoucherColumns {
     std::function<bool(const QString&)> isVoucherColumn;
     QStringList widestNumbers;
+    // The widest number's advance in each font (and resolution) it was measured in: the
+    // grids are laid out again at every refill, in the few fonts of the program.
+    struct Advance {
+        QFont font;
+        int dpi;
+        int width;
+    };
+    std::vector<Advance> advances;
 };
 VoucherColumns& voucherColumns() {
     static VoucherColumns columns;
@@ -253,7 +414,7 @@ VoucherColumns& voucherColumns() {
 }  // namespace
 
 void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers) {
-    voucherColumns() = {std::move(isVoucherColumn), widestNumbers};
+    voucherColumns() = {std::move(isVoucherColumn), widestNumbers, {}};
 }
 
 void ShowFigures(DataGrid* grid, const QStringList& unitPriceFields) {
@@ -263,9 +424,18 @@ void ShowFigures(DataGrid* grid, const QStringList& unitPriceFields) {
 }
 
 int voucherColumnWidth(const QTableView* grid) {
-    const QFontMetrics fm(grid->font());
-    int widest = 0;
-    for (const QString& number : voucherColumns().widestNumbers) widest = std::max(widest, fm.horizontalAdvance(number));
+    auto& advances = voucherColumns().advances;
+    const QFont font = grid->font();
+    const int dpi = grid->logicalDpiY();
+    auto advance = std::find_if(advances.begin(), advances.end(),
+                                [&](const VoucherColumns::Advance& a) { return a.dpi == dpi && a.font == font; });
+    if (advance == advances.end()) {
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString& number : voucherColumns().widestNumbers) widest = std::max(widest, fm.horizontalAdvance(number));
+        advance = advances.insert(advances.end(), {font, dpi, widest});
+    }
+    const int widest = advance->width;
     // The cell keeps the focus frame's margin and one pixel free on either side.
     return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
 }

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRect>
 #include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace db {
 class Query;
@@ -36,7 +38,13 @@ QColor cellBackground(GridStyle style, int row, const QColor& ownColor);
 // row's figures read as the other rows' and fit their cells). The other cells of a
 // QueryModel whose text fits on one line are drawn here as the style places them
 // (inside the focus frame's margin, aligned as their column says), each text laid out
-// once and kept, instead of a text layout for every cell at every paint.
+// once and kept, instead of a text layout for every cell at every paint; so is the
+// selected cell's text where it fits.
+//
+// Within a pass (a DataGrid's paint of its cells) the lines of the cells painted are
+// gathered, joined where they meet, for the grid to draw at once after the cells, and
+// the painter keeps its state from cell to cell; outside a pass (another view, or a
+// grid painted by the style) each cell is painted whole with its own lines.
 class StripedGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -45,10 +53,23 @@ public:
     void setStyle(GridStyle style) { style_ = style; }
     // Grids whose columns do not follow the data set leave selected cells to the style.
     void setPaintSelectedCells(bool on) { paintSelected_ = on; }
+    // Every cell it paints is filled whole (the style may leave a selected cell's edges).
+    bool coversCells() const { return paintSelected_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    void beginPass();
+    // The lines of the cells painted since beginPass, to be drawn over them: each the
+    // pixels it covers.
+    std::vector<QRect> endPass();
+
+protected:
+    // The lines along a cell's bottom and right edges: drawn, or within a pass kept.
+    void drawCellLines(QPainter* painter, const QRect& cell) const;
+
 private:
+    // A selected cell: green, with its text in red.
+    void paintSelectedCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The fill of a cell that is not selected.
     QColor background(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // Draws the text of a cell that is not selected; false where the style must (a
@@ -59,10 +80,19 @@ private:
     bool paintSelected_ = true;
     // A cell's text laid out once as one line, or null where it does not fit the width.
     const QStaticText* lineOfText(const QString& text, int width) const;
+    // The font whose texts are kept: another drops them.
+    void useFont(const QFont& font) const;
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
     mutable std::map<std::pair<QString, int>, std::optional<QStaticText>> texts_;
+
+    struct Pass {
+        std::vector<QRect> lines;
+        qsizetype lastBottom = -1;                          // the last bottom line, which the next cell of its row continues
+        std::vector<std::pair<int, qsizetype>> lastRights;  // per x, the last right line, which the cell below continues
+    };
+    mutable std::optional<Pass> pass_;
 };
 
 // A read-only data grid bound to a db::Query: one row per visible row of the query,
@@ -91,11 +121,15 @@ signals:
     void rowChosen(int row);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Where the cells lie in the viewport, from the first to past the last in view.
+    QRect cellsArea() const;
+    void paintBackground(const QRegion& region);
     void showQueryRow(int row);
     void takeCurrentRow(const QModelIndex& current);
     // Runs a key or mouse event of the operator's with operatorInput_ set.

@@ -41,10 +41,10 @@ void QueryModel::setQuery(db::Query* query) {
     for (auto& c : connections_) disconnect(c);
     query_ = query;
     if (query_) {
-        connections_[0] = connect(query_, &db::Query::opened, this, &QueryModel::followQuery);
-        connections_[1] = connect(query_, &db::Query::closed, this, &QueryModel::followQuery);
-        connections_[2] = connect(query_, &db::Query::rowsReset, this, &QueryModel::followQuery);
-        connections_[3] = connect(query_, &db::Query::rowChanged, this, [this](int row) {
+        // Opening and closing tell their rows through rowsReset before opened and closed:
+        // following those too would replace the rows a second time.
+        connections_[0] = connect(query_, &db::Query::rowsReset, this, &QueryModel::followQuery);
+        connections_[1] = connect(query_, &db::Query::rowChanged, this, [this](int row) {
             if (row >= 0 && row < rows_ && !columns_.isEmpty())
                 emit dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
         });
@@ -57,12 +57,14 @@ void QueryModel::resetAll() {
     const bool open = query_ && query_->isOpen();
     columns_ = open ? query_->fieldNames() : QStringList();
     rows_ = open ? query_->recordCount() : 0;
+    resolveColumns();
     endResetModel();
 }
 
 void QueryModel::followQuery() {
     const bool open = query_ && query_->isOpen();
     const QStringList columns = open ? query_->fieldNames() : QStringList();
+    if (columns.isEmpty() && columns_.isEmpty() && rows_ == 0) return;  // empty, and told so
     if (columns != columns_ || columns.isEmpty()) return resetAll();
     // Same fields (a filter, a sort, a row added or deleted, a re-open): the rows are
     // replaced, and the views keep their column layout.
@@ -79,28 +81,40 @@ void QueryModel::followQuery() {
     }
 }
 
+void QueryModel::resolveColumns() {
+    shows_.assign(size_t(columns_.size()), {});
+    for (qsizetype c = 0; c < columns_.size(); ++c) {
+        const QString key = normalized(columns_[c]);
+        ColumnShow& show = shows_[size_t(c)];
+        if (const auto format = formats_.constFind(key); format != formats_.cend()) show.format = *format;
+        show.mask = masks_.value(key);
+        if (const auto color = colors_.constFind(key); color != colors_.cend()) show.color = *color;
+    }
+}
+
+void QueryModel::optionsChanged() {
+    resolveColumns();
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
+
 void QueryModel::setNumberFormat(const QString& format) {
     numberFormat_ = format;
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    optionsChanged();
 }
 
 void QueryModel::setDisplayFormat(const QString& field, const QString& format) {
     formats_.insert(normalized(field), format);
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    optionsChanged();
 }
 
 void QueryModel::setDisplayMask(const QString& field, QChar mask) {
     masks_.insert(normalized(field), mask);
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    optionsChanged();
 }
 
 void QueryModel::setColumnColor(const QString& field, const QColor& color) {
     colors_.insert(normalized(field), color);
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
-}
-
-QString QueryModel::fieldKey(int column) const {
-    return column >= 0 && column < columns_.size() ? normalized(columns_[column]) : QString();
+    optionsChanged();
 }
 
 QVariant QueryModel::rawValue(int row, int column) const {
@@ -114,18 +128,35 @@ QString QueryModel::plainText(int row, int column) const {
     const QVariant v = rawValue(row, column);
     if (v.isNull()) return {};
     const QString text = plain(v);
-    const auto mask = masks_.constFind(fieldKey(column));
-    return mask == masks_.cend() ? text : QString(text.size(), *mask);
+    const QChar mask = shows_[size_t(column)].mask;
+    return mask.isNull() ? text : QString(text.size(), mask);
 }
 
-QString QueryModel::displayText(int row, int column) const {
-    const QVariant v = rawValue(row, column);
+QString QueryModel::shownText(const QVariant& v, int column) const {
     if (v.isNull()) return {};
-    const QString key = fieldKey(column);
-    if (masks_.contains(key)) return plainText(row, column);
-    const auto format = formats_.constFind(key);
-    if (format != formats_.cend()) return formatted(v, *format);
+    const ColumnShow& show = shows_[size_t(column)];
+    if (!show.mask.isNull()) return QString(plain(v).size(), show.mask);
+    if (show.format) return formatted(v, *show.format);
     return isFloat(v) && !numberFormat_.isEmpty() ? FormatFloat(numberFormat_, v.toDouble()) : plain(v);
+}
+
+Qt::Alignment QueryModel::alignmentOf(const QVariant& v, int column) const {
+    const bool number = db::isNumeric(v) && shows_[size_t(column)].mask.isNull();
+    return Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+QString QueryModel::displayText(int row, int column) const { return shownText(rawValue(row, column), column); }
+
+QueryModel::CellText QueryModel::cellText(int row, int column) const {
+    if (column < 0 || column >= columns_.size()) return {{}, Qt::AlignLeft | Qt::AlignVCenter};
+    const QVariant v = rawValue(row, column);
+    return {shownText(v, column), alignmentOf(v, column)};
+}
+
+const QColor* QueryModel::columnColor(int column) const {
+    if (column < 0 || column >= columns_.size()) return nullptr;
+    const auto& color = shows_[size_t(column)].color;
+    return color ? &*color : nullptr;
 }
 
 int QueryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -137,14 +168,11 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return displayText(index.row(), index.column());
         case Qt::EditRole: return rawValue(index.row(), index.column());
-        case Qt::TextAlignmentRole: {
-            // Numbers stand right-aligned, as a grid's number fields do.
-            const bool number = db::isNumeric(rawValue(index.row(), index.column())) && !masks_.contains(fieldKey(index.column()));
-            return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignmentOf(rawValue(index.row(), index.column()), index.column()));
         case Qt::BackgroundRole: {
-            const auto color = colors_.constFind(fieldKey(index.column()));
-            return color == colors_.cend() ? QVariant() : QVariant(*color);
+            const QColor* color = columnColor(index.column());
+            return color ? QVariant(*color) : QVariant();
         }
         default: return {};
     }

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 #include "data/query.h"
 
 namespace ui {
@@ -32,6 +35,15 @@ public:
 
     // The cell's text as the grid shows it: formatted (or masked); Null is empty.
     QString displayText(int row, int column) const;
+    // The cell's shown text with its alignment, read at once for painting: numbers
+    // stand right-aligned, as a grid's number fields do.
+    struct CellText {
+        QString text;
+        Qt::Alignment alignment;
+    };
+    CellText cellText(int row, int column) const;
+    // The colour a column's cells take as their own, or null.
+    const QColor* columnColor(int column) const;
     // The cell's value as plain text without display format (still masked); a
     // floating-point value with 15 significant digits, as the operator reads a stored
     // number (12.5 + 3.38 reads 15.88, not its last binary digits).
@@ -44,13 +56,24 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // How a column shows its cells, resolved from the per-field options whenever the
+    // columns or the options change, so painting looks nothing up by name.
+    struct ColumnShow {
+        std::optional<QString> format;  // its own display format
+        QChar mask;                     // null: not masked
+        std::optional<QColor> color;
+    };
+
     void followQuery();  // the rows or columns of the query changed
     void resetAll();
-    QString fieldKey(int column) const;
+    void resolveColumns();
+    void optionsChanged();
     QVariant rawValue(int row, int column) const;
+    QString shownText(const QVariant& v, int column) const;
+    Qt::Alignment alignmentOf(const QVariant& v, int column) const;
 
     QPointer<db::Query> query_;
-    QMetaObject::Connection connections_[4];
+    QMetaObject::Connection connections_[2];
     // What the views have been told: the query may already have changed when it signals.
     int rows_ = 0;
     QStringList columns_;
@@ -58,6 +81,7 @@ private:
     QString numberFormat_;
     QHash<QString, QChar> masks_;
     QHash<QString, QColor> colors_;
+    std::vector<ColumnShow> shows_;  // one per column of columns_
 };
 
 }  // namespace ui

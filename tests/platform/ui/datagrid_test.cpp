@@ -5,12 +5,14 @@
 #include "data/query.h"
 #include "support/programfixture.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -187,6 +189,73 @@ TEST_F(DataGridTest, LayoutGridCentresTitlesHidesKeysAndSetsWidthsInOrder) {
     EXPECT_EQ(grid.columnWidth(2), 150);
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_NE(grid.currentIndex().column(), 0);
+}
+
+// Each change of the query's rows reaches the views once: closing empties the grid with
+// one reset, opening fills it with one, and a sort or a filter over the same fields
+// replaces the rows once (removed and inserted: the columns keep their layout). After
+// each the grid shows the query's current row, selected.
+TEST_F(DataGridTest, EachChangeOfTheRowsReachesTheViewsOnce) {
+    struct Told {
+        int resets = 0, removals = 0, insertions = 0;
+        bool operator==(const Told&) const = default;
+    };
+    Told told;
+    ui::QueryModel* model = grid.queryModel();
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++told.resets; });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { ++told.removals; });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++told.insertions; });
+    struct Case {
+        const char* change;
+        std::function<void()> run;
+        Told expected;
+        int rows;
+    };
+    const Case cases[] = {
+        {"close", [&] { query.close(); }, {1, 0, 0}, 0},
+        {"close again", [&] { query.close(); }, {0, 0, 0}, 0},
+        {"open", [&] { query.open(); }, {1, 0, 0}, 3},
+        {"sort", [&] { query.setSort(QStringLiteral("[序号] desc")); }, {0, 1, 1}, 3},
+        {"filter", [&] {
+             query.setFilter(db::Filter().equals(QStringLiteral("货品名称"), QStringLiteral("乙")));
+             query.setFiltered(true);
+         }, {0, 1, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        told = {};
+        c.run();
+        EXPECT_TRUE(told == c.expected) << told.resets << " resets, " << told.removals << " removals, "
+                                        << told.insertions << " insertions";
+        ASSERT_EQ(model->rowCount(), c.rows);
+        EXPECT_EQ(grid.currentIndex().row(), query.currentRow());
+        if (c.rows > 0) EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()));
+    }
+}
+
+// A voucher column is as wide as the widest number in the grid's own font: measured
+// once per font, and again in another font or for numbers handed in anew.
+TEST_F(DataGridTest, AVoucherColumnFitsTheWidestNumberInTheGridsFont) {
+    const auto fits = [&](const QString& number) {
+        return QFontMetrics(grid.font()).horizontalAdvance(number) +
+               2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    };
+    ui::SetVoucherColumns([](const QString& field) { return field == QStringLiteral("货品名称"); },
+                          {QStringLiteral("XS2025-0001")});
+    const QFont small = grid.font();
+    QFont large = small;
+    large.setPointSize(small.pointSize() * 2);
+    for (const QFont& font : {small, large, small}) {
+        SCOPED_TRACE(font.pointSize());
+        grid.setFont(font);
+        EXPECT_EQ(ui::voucherColumnWidth(&grid), fits(QStringLiteral("XS2025-0001")));
+        ui::LayoutGrid(&grid, {}, {40, 40, 10});
+        EXPECT_EQ(grid.columnWidth(2), fits(QStringLiteral("XS2025-0001")));
+    }
+    ui::SetVoucherColumns([](const QString& field) { return field == QStringLiteral("货品名称"); },
+                          {QStringLiteral("XS2025-00000001")});
+    EXPECT_EQ(ui::voucherColumnWidth(&grid), fits(QStringLiteral("XS2025-00000001")));
+    ui::SetVoucherColumns({}, {});
 }
 
 TEST_F(DataGridTest, AClosedQueryShowsAnEmptyGrid) {
