@@ -272,77 +272,145 @@ bool Query::inspectTable(void* handle, int first) {
 }
 
 // The distinct values of one column while it is read: an open-addressing table of
-// codes, dropped when the read ends. A column whose values hardly repeat (document
-// numbers, amounts) stops looking them up and keeps only those repeated from the row
-// above.
+// codes, dropped when the read ends. The value of the row above is kept here with its
+// code, so a value repeated down the column is found without the table. A column whose
+// values hardly repeat (document numbers, amounts) stops looking them up and keeps only
+// those repeated from the row above.
 class Query::Dictionary {
 public:
-    explicit Dictionary(std::vector<char>& bytes) : bytes_(bytes) {}
+    Dictionary(Column& column, std::vector<char>& bytes) : column_(&column), bytes_(&bytes) {}
 
-    // The code of the statement's value in the column, adding it when it is new.
-    quint32 code(sqlite3_value* value, Column& column) {
-        Cell cell;
-        const char* data = nullptr;
+    // Appends the code of the statement's value to the column, adding the value when it is new.
+    void read(sqlite3_value* value) {
+        quint32 code;
         switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER:
-                cell.kind = CellKind::Integer;
-                cell.word = sqlite3_value_int64(value);
-                break;
+            case SQLITE_INTEGER: code = number(CellKind::Integer, sqlite3_value_int64(value)); break;
             case SQLITE_FLOAT:
-                cell.kind = CellKind::Float;
-                cell.word = std::bit_cast<qint64>(sqlite3_value_double(value));
+                code = number(CellKind::Float, std::bit_cast<qint64>(sqlite3_value_double(value)));
                 break;
-            case SQLITE_TEXT:
-                cell.kind = CellKind::Text;
-                data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                cell.size = quint32(sqlite3_value_bytes(value));
+            case SQLITE_TEXT: {
+                const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                code = bytes(CellKind::Text, data, quint32(sqlite3_value_bytes(value)));
                 break;
-            case SQLITE_BLOB:
-                cell.kind = CellKind::Blob;
-                data = static_cast<const char*>(sqlite3_value_blob(value));
-                cell.size = quint32(sqlite3_value_bytes(value));
+            }
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+                code = bytes(CellKind::Blob, data, quint32(sqlite3_value_bytes(value)));
                 break;
-            default: break;
+            }
+            default: code = number(CellKind::Null, 0); break;
         }
-        if (!column.codes.empty() && same(column.distinct[column.codes.back()], cell, data)) return column.codes.back();
-        if (plain_) return add(column, cell, data);
-        if (slots_.empty()) slots_.assign(64, 0);
-        const quint32 h = hash(cell, data);
-        const size_t mask = slots_.size() - 1;
-        size_t at = h & mask;
-        for (; slots_[at] != 0; at = (at + 1) & mask)
-            if (quint32(slots_[at] >> 32) == h && same(column.distinct[quint32(slots_[at]) - 1], cell, data))
-                return quint32(slots_[at]) - 1;
-        const quint32 code = add(column, cell, data);
-        slots_[at] = (quint64(h) << 32) | (code + 1);
-        if (column.distinct.size() * 2 > slots_.size()) grow();
-        // Checked once, after enough rows to tell.
-        if (column.codes.size() == kSample && column.distinct.size() * 4 > kSample * 3) {
-            plain_ = true;
-            std::vector<quint64>().swap(slots_);
-        }
-        return code;
+        column_->codes.push_back(code);
     }
 
 private:
     static constexpr size_t kSample = 1024;
+    static constexpr quint32 kShort = 16;  // a text or blob at most this long is read as two words
+    // The whole of a text of at most kShort bytes: its first and last eight bytes, or
+    // four, or for one to three bytes the bytes themselves. With the size it tells
+    // every such text apart.
+    struct Words {
+        quint64 a = 0, b = 0;
+        bool operator==(const Words&) const = default;
+    };
 
-    quint32 add(Column& column, Cell cell, const char* data) {
-        if (data) {
-            cell.word = qint64(bytes_.size());
-            bytes_.insert(bytes_.end(), data, data + cell.size);
+    static Words wordsOf(const char* p, quint32 n) {
+        Words w;
+        if (n >= 8) {
+            std::memcpy(&w.a, p, 8);
+            std::memcpy(&w.b, p + n - 8, 8);
+        } else if (n >= 4) {
+            quint32 x, y;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            w.a = x;
+            w.b = y;
+        } else if (n > 0) {
+            w.a = uchar(p[0]) | uint(uchar(p[n / 2])) << 8 | uint(uchar(p[n - 1])) << 16;
         }
-        column.distinct.push_back(cell);
-        return quint32(column.distinct.size() - 1);
+        return w;
     }
-    bool same(const Cell& held, const Cell& cell, const char* data) const {
-        if (held.kind != cell.kind || held.size != cell.size) return false;
-        if (!data) return held.word == cell.word;
-        return cell.size == 0 || std::memcmp(bytes_.data() + held.word, data, cell.size) == 0;
+    // A 128-bit product folded to 64: each bit of either word reaches the result.
+    static quint32 mix(quint64 x, quint64 y) {
+        const unsigned __int128 m = (unsigned __int128)(x ^ 0x9E3779B97F4A7C15ULL) * (y ^ 0xD6E8FEB86659FD93ULL);
+        const quint64 h = quint64(m) ^ quint64(m >> 64);
+        return quint32(h ^ (h >> 32));
     }
-    static quint32 hash(const Cell& cell, const char* data) {
-        const size_t h = data ? qHashBits(data, cell.size, uint(cell.kind)) : qHash(quint64(cell.word), uint(cell.kind));
-        return quint32(h ^ (quint64(h) >> 32));
+    static quint64 seed(CellKind kind, quint32 size) { return quint64(size) << 8 | quint64(kind); }
+
+    const char* heldBytes(const Cell& held) const { return bytes_->data() + held.word; }
+
+    quint32 number(CellKind kind, qint64 word) {
+        if (hasLast_ && last_.kind == kind && last_.word == word) return lastCode_;
+        Cell cell;
+        cell.kind = kind;
+        cell.word = word;
+        return find(cell, nullptr, mix(quint64(word), seed(kind, 0) * 0xFF51AFD7ED558CCDULL),
+                    [&](const Cell& held) { return held.kind == kind && held.word == word; });
+    }
+
+    quint32 bytes(CellKind kind, const char* data, quint32 size) {
+        Cell cell;
+        cell.kind = kind;
+        cell.size = size;
+        if (size <= kShort) {
+            const Words words = wordsOf(data, size);
+            if (hasLast_ && last_.kind == kind && last_.size == size && lastWords_ == words) return lastCode_;
+            const quint32 code = find(cell, data, mix(words.a ^ seed(kind, size), words.b), [&](const Cell& held) {
+                return held.kind == kind && held.size == size && wordsOf(heldBytes(held), size) == words;
+            });
+            lastWords_ = words;
+            return code;
+        }
+        const auto same = [&](const Cell& held) {
+            return held.kind == kind && held.size == size && std::memcmp(heldBytes(held), data, size) == 0;
+        };
+        if (hasLast_ && same(last_)) return lastCode_;
+        const size_t h = qHashBits(data, size, size_t(kind));
+        return find(cell, data, quint32(h ^ (quint64(h) >> 32)), same);
+    }
+
+    // The code of a value that is not the row above's, from the table (added when new).
+    template <typename Same>
+    quint32 find(const Cell& cell, const char* data, quint32 h, const Same& same) {
+        if (plain_) return add(cell, data);
+        if (slots_.empty()) slots_.assign(64, 0);
+        const size_t mask = slots_.size() - 1;
+        size_t at = h & mask;
+        for (; slots_[at] != 0; at = (at + 1) & mask) {
+            if (quint32(slots_[at] >> 32) != h) continue;
+            const quint32 code = quint32(slots_[at]) - 1;
+            if (const Cell& held = column_->distinct[code]; same(held)) return keep(code, held);
+        }
+        const quint32 code = add(cell, data);
+        slots_[at] = (quint64(h) << 32) | (code + 1);
+        if (column_->distinct.size() * 2 > slots_.size()) grow();
+        // Checked once, at the first new value after enough rows to tell.
+        if (!sampled_ && column_->codes.size() >= kSample) {
+            sampled_ = true;
+            if (column_->distinct.size() * 4 > column_->codes.size() * 3) {
+                plain_ = true;
+                std::vector<quint64>().swap(slots_);
+            }
+        }
+        return code;
+    }
+    // The row's value, held, becomes the one the next row is checked against.
+    quint32 keep(quint32 code, const Cell& held) {
+        last_ = held;
+        lastCode_ = code;
+        hasLast_ = true;
+        return code;
+    }
+    // Adds the row's value as the column's next distinct one, and keeps it.
+    quint32 add(Cell cell, const char* data) {
+        // An empty text or blob takes no bytes.
+        if (cell.size != 0) {
+            cell.word = qint64(bytes_->size());
+            bytes_->insert(bytes_->end(), data, data + cell.size);
+        }
+        column_->distinct.push_back(cell);
+        return keep(quint32(column_->distinct.size() - 1), cell);
     }
     void grow() {
         std::vector<quint64> old(slots_.size() * 2, 0);
@@ -356,8 +424,14 @@ private:
         }
     }
 
-    std::vector<char>& bytes_;
+    Column* column_;
+    std::vector<char>* bytes_;
     std::vector<quint64> slots_;  // the value's hash above, its code + 1 below; 0 is a free slot
+    Cell last_;                   // the row above's value, as held, and its code
+    Words lastWords_;             // and for a short text or blob, its words
+    quint32 lastCode_ = 0;
+    bool hasLast_ = false;
+    bool sampled_ = false;
     bool plain_ = false;
 };
 
@@ -508,15 +582,15 @@ void Query::open() {
     rows_.reserve(readRows_);
     bytes_.reserve(readBytes_);
     {
-        std::vector<Dictionary> dictionaries(columns_.size(), Dictionary(bytes_));
+        std::vector<Dictionary> dictionaries;
+        dictionaries.reserve(columns_.size());
+        for (Column& c : columns_) dictionaries.emplace_back(c, bytes_);
+        const int columns = int(dictionaries.size());
         for (; more; more = statement->step()) {
             // One call into the statement per cell: the value's own readers take no lock. The
             // connection is used by one thread only, which is what they ask of their caller.
             rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
-            for (size_t i = 0; i < columns_.size(); ++i) {
-                Column& c = columns_[i];
-                c.codes.push_back(dictionaries[i].code(sqlite3_column_value(handle, first + int(i)), c));
-            }
+            for (int i = 0; i < columns; ++i) dictionaries[size_t(i)].read(sqlite3_column_value(handle, first + i));
         }
     }
     readRows_ = rows_.size();

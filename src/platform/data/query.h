@@ -198,18 +198,26 @@ private:
         const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
         const T& back() const { return (*this)[size_ - 1]; }
         void push_back(const T& value) {
-            if (size_ % kBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
-            blocks_[size_ / kBlock][size_ % kBlock] = value;
+            if (end_ == limit_) addBlock();
+            *end_++ = value;
             ++size_;
         }
         void clear() {
             std::vector<std::unique_ptr<T[]>>().swap(blocks_);
             size_ = 0;
+            end_ = limit_ = nullptr;
         }
 
     private:
+        void addBlock() {
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
+            end_ = blocks_.back().get();
+            limit_ = end_ + kBlock;
+        }
         std::vector<std::unique_ptr<T[]>> blocks_;
         size_t size_ = 0;
+        T* end_ = nullptr;  // where the next value goes, in the last block
+        T* limit_ = nullptr;
     };
     struct Cell {
         qint64 word = 0;  // the integer, the double's bits, or the offset into bytes_
