@@ -72,6 +72,24 @@ int compareForSort(const QVariant& a, const QVariant& b) {
     return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
 }
 
+// "[日期] desc,[凭证号]" as keys.
+QList<SortKey> sortKeysOf(const QString& text) {
+    QList<SortKey> keys;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString item = part.trimmed();
+        SortKey key;
+        static const QRegularExpression direction(QStringLiteral(R"(\s+(asc|desc)$)"), QRegularExpression::CaseInsensitiveOption);
+        const auto m = direction.match(item);
+        if (m.hasMatch()) {
+            key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+            item = item.left(m.capturedStart()).trimmed();
+        }
+        key.field = bare(item);
+        if (!key.field.isEmpty()) keys << key;
+    }
+    return keys;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
     if (isNumeric(a) && isNumeric(b)) return a.toDouble() == b.toDouble();
@@ -536,8 +554,41 @@ int Query::compareRows(const Row& a, const Row& b, int column) const {
 }
 
 void Query::open() {
-    if (isOpen()) close();
-    freeStorage();
+    const bool reopening = isOpen();
+    discardRows();
+    try {
+        readRows();
+        state_ = State::Browse;
+        rebuildView();
+    } catch (...) {
+        // The query stays closed, also with a filter or sort it cannot apply; views that
+        // showed its rows are told.
+        discardRows();
+        if (reopening) {
+            emit rowsReset();
+            emit closed();
+        }
+        throw;
+    }
+    if (!reopening) emit opened();
+}
+
+void Query::open(const Filter& filter, QList<SortKey> sort) {
+    // Set without rebuilding the view of the rows about to be replaced.
+    QList<SortKey> previous = std::exchange(sort_, std::move(sort));
+    filter_ = filter;
+    filtered_ = !filter.isEmpty();
+    try {
+        open();
+    } catch (...) {
+        sort_ = std::move(previous);
+        throw;
+    }
+}
+
+void Query::open(const Filter& filter, const QString& sort) { open(filter, sortKeysOf(sort)); }
+
+void Query::readRows() {
     columns_.clear();
     table_.clear();
     hasRowid_ = false;
@@ -595,14 +646,6 @@ void Query::open() {
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
-    state_ = State::Browse;
-    try {
-        rebuildView();
-    } catch (const Error&) {
-        close();  // a filter or sort it cannot apply: the query stays closed
-        throw;
-    }
-    emit opened();
 }
 
 void Query::freeStorage() {
@@ -615,13 +658,18 @@ void Query::freeStorage() {
     }
 }
 
-void Query::close() {
-    if (state_ == State::Inactive) return;
+// The rows and the view are dropped without telling the views.
+void Query::discardRows() {
     state_ = State::Inactive;
-    freeStorage();
     view_.clear();
     cursor_ = -1;
     eof_ = bof_ = true;
+    freeStorage();
+}
+
+void Query::close() {
+    if (state_ == State::Inactive) return;
+    discardRows();
     emit rowsReset();
     emit closed();
 }
@@ -781,22 +829,7 @@ void Query::setFiltered(bool on) {
 
 void Query::setSort(const QList<SortKey>& keys) { changeView(sort_, keys, true); }
 
-void Query::setSort(const QString& text) {
-    QList<SortKey> keys;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        QString item = part.trimmed();
-        SortKey key;
-        static const QRegularExpression direction(QStringLiteral(R"(\s+(asc|desc)$)"), QRegularExpression::CaseInsensitiveOption);
-        const auto m = direction.match(item);
-        if (m.hasMatch()) {
-            key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
-            item = item.left(m.capturedStart()).trimmed();
-        }
-        key.field = bare(item);
-        if (!key.field.isEmpty()) keys << key;
-    }
-    setSort(keys);
-}
+void Query::setSort(const QString& text) { setSort(sortKeysOf(text)); }
 
 void Query::rebuildView(int keepRow) {
     const auto columnOf = [this](const QString& field) {
@@ -1081,14 +1114,9 @@ void Query::cancelBatch() {
 }
 
 void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end, const QString& sort) {
-    list.close();
-    list.setFiltered(false);
-    list.setFilter(filter);
-    list.setFiltered(!filter.isEmpty());
     list.setParam(QStringLiteral("sBeginTime"), begin);
     list.setParam(QStringLiteral("sEndTime"), end);
-    list.open();
-    list.setSort(sort);
+    list.open(filter, sort);
 }
 
 }  // namespace db

@@ -104,7 +104,14 @@ public:
     const QHash<QString, QVariant>& params() const { return params_; }
     void clearParams() { params_.clear(); }
 
+    // Reads the rows. A query that is open already is read again in place: its views see
+    // the rows replaced (rowsReset), not a close and an open.
     void open();
+    // Opens, or opens again, with this filter (applied unless it is empty) and this sort,
+    // in one rebuild of the view. A filter or sort on a field the query lacks throws
+    // db::Error and leaves the query closed, holding the filter given and the sort it had.
+    void open(const Filter& filter, QList<SortKey> sort);
+    void open(const Filter& filter, const QString& sort);
     void close();
     bool isOpen() const { return state_ != State::Inactive; }
     State state() const { return state_; }
@@ -172,8 +179,8 @@ public:
     void cancelBatch();
 
 signals:
-    void opened();
-    void closed();
+    void opened();  // a closed query was opened
+    void closed();  // an open query was closed
     // The visible rows changed as a whole (open, filter, sort, insert, delete).
     void rowsReset();
     // One visible row's values changed.
@@ -244,6 +251,8 @@ private:
     class Dictionary;
 
     friend class Field;
+    void readRows();
+    void discardRows();
     void rebuildView(int keepRow = -1);
     template <typename T>
     void changeView(T& setting, T value, bool rebuild);
