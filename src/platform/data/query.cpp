@@ -291,7 +291,8 @@ bool Query::inspectTable(void* handle, int first) {
 
 // The distinct values of one column while it is read: an open-addressing table of
 // codes, dropped when the read ends. The value of the row above is kept here with its
-// code, so a value repeated down the column is found without the table. A column whose
+// code, so a value repeated down the column is found without the table, and a number or
+// a short text is found in the table without reading the values held. A column whose
 // values hardly repeat (document numbers, amounts) stops looking them up and keeps only
 // those repeated from the row above.
 class Query::Dictionary {
@@ -300,153 +301,146 @@ public:
 
     // Appends the code of the statement's value to the column, adding the value when it is new.
     void read(sqlite3_value* value) {
-        quint32 code;
+        Key key;
+        const char* data = nullptr;
         switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER: code = number(CellKind::Integer, sqlite3_value_int64(value)); break;
-            case SQLITE_FLOAT:
-                code = number(CellKind::Float, std::bit_cast<qint64>(sqlite3_value_double(value)));
+            case SQLITE_INTEGER: key.number(CellKind::Integer, sqlite3_value_int64(value)); break;
+            case SQLITE_FLOAT: key.number(CellKind::Float, std::bit_cast<qint64>(sqlite3_value_double(value))); break;
+            case SQLITE_TEXT:
+                data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                key.bytes(CellKind::Text, data, quint32(sqlite3_value_bytes(value)));
                 break;
-            case SQLITE_TEXT: {
-                const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                code = bytes(CellKind::Text, data, quint32(sqlite3_value_bytes(value)));
+            case SQLITE_BLOB:
+                data = static_cast<const char*>(sqlite3_value_blob(value));
+                key.bytes(CellKind::Blob, data, quint32(sqlite3_value_bytes(value)));
                 break;
-            }
-            case SQLITE_BLOB: {
-                const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
-                code = bytes(CellKind::Blob, data, quint32(sqlite3_value_bytes(value)));
-                break;
-            }
-            default: code = number(CellKind::Null, 0); break;
+            default: break;  // Null
         }
-        column_->codes.push_back(code);
+        column_->codes.push_back(code(key, data));
     }
 
 private:
     static constexpr size_t kSample = 1024;
-    static constexpr quint32 kShort = 16;  // a text or blob at most this long is read as two words
-    // The whole of a text of at most kShort bytes: its first and last eight bytes, or
-    // four, or for one to three bytes the bytes themselves. With the size it tells
-    // every such text apart.
-    struct Words {
-        quint64 a = 0, b = 0;
-        bool operator==(const Words&) const = default;
+    static constexpr quint32 kShort = 16;  // a text or blob at most this long is all in its key
+    // What tells one value from another: a number's word; a text's or blob's size, its first
+    // eight bytes (of a shorter one, all of them) and, of one up to kShort bytes, its last
+    // eight. A longer one is told apart by its bytes as well.
+    struct Key {
+        quint64 word = 0;
+        quint64 tail = 0;
+        quint32 size = 0;
+        CellKind kind = CellKind::Null;
+
+        void number(CellKind k, qint64 w) {
+            kind = k;
+            word = quint64(w);
+        }
+        void bytes(CellKind k, const char* p, quint32 n) {
+            kind = k;
+            size = n;
+            if (n >= 8) {
+                std::memcpy(&word, p, 8);
+                if (n <= kShort) std::memcpy(&tail, p + n - 8, 8);
+            } else if (n > 0) {
+                std::memcpy(&word, p, n);
+            }
+        }
+        bool whole() const { return size <= kShort; }
+        bool operator==(const Key&) const = default;
+    };
+    // A table entry: the value's first word, its hash with its size and kind in the low
+    // byte, and its code + 1 (0: a free slot).
+    struct Slot {
+        quint64 word;
+        quint32 tag;
+        quint32 code;
     };
 
-    static Words wordsOf(const char* p, quint32 n) {
-        Words w;
-        if (n >= 8) {
-            std::memcpy(&w.a, p, 8);
-            std::memcpy(&w.b, p + n - 8, 8);
-        } else if (n >= 4) {
-            quint32 x, y;
-            std::memcpy(&x, p, 4);
-            std::memcpy(&y, p + n - 4, 4);
-            w.a = x;
-            w.b = y;
-        } else if (n > 0) {
-            w.a = uchar(p[0]) | uint(uchar(p[n / 2])) << 8 | uint(uchar(p[n - 1])) << 16;
-        }
-        return w;
-    }
-    // A 128-bit product folded to 64: each bit of either word reaches the result.
+    // A 128-bit product folded down: each bit of either word reaches the result.
     static quint32 mix(quint64 x, quint64 y) {
         const unsigned __int128 m = (unsigned __int128)(x ^ 0x9E3779B97F4A7C15ULL) * (y ^ 0xD6E8FEB86659FD93ULL);
         const quint64 h = quint64(m) ^ quint64(m >> 64);
         return quint32(h ^ (h >> 32));
     }
-    static quint64 seed(CellKind kind, quint32 size) { return quint64(size) << 8 | quint64(kind); }
-
-    const char* heldBytes(const Cell& held) const { return bytes_->data() + held.word; }
-
-    quint32 number(CellKind kind, qint64 word) {
-        if (hasLast_ && last_.kind == kind && last_.word == word) return lastCode_;
-        Cell cell;
-        cell.kind = kind;
-        cell.word = word;
-        return find(cell, nullptr, mix(quint64(word), seed(kind, 0) * 0xFF51AFD7ED558CCDULL),
-                    [&](const Cell& held) { return held.kind == kind && held.word == word; });
+    static quint32 tagOf(const Key& key, const char* data) {
+        const quint64 kind = (quint64(std::min(key.size, kShort + 1)) << 3) | quint64(key.kind);
+        const quint32 h = key.whole() ? mix(key.word ^ (kind << 56), key.tail)
+                                      : quint32(qHashBits(data, key.size, size_t(kind)));
+        return (h << 8) | quint32(kind);
     }
-
-    quint32 bytes(CellKind kind, const char* data, quint32 size) {
-        Cell cell;
-        cell.kind = kind;
-        cell.size = size;
-        if (size <= kShort) {
-            const Words words = wordsOf(data, size);
-            if (hasLast_ && last_.kind == kind && last_.size == size && lastWords_ == words) return lastCode_;
-            const quint32 code = find(cell, data, mix(words.a ^ seed(kind, size), words.b), [&](const Cell& held) {
-                return held.kind == kind && held.size == size && wordsOf(heldBytes(held), size) == words;
-            });
-            lastWords_ = words;
-            return code;
-        }
-        const auto same = [&](const Cell& held) {
-            return held.kind == kind && held.size == size && std::memcmp(heldBytes(held), data, size) == 0;
-        };
-        if (hasLast_ && same(last_)) return lastCode_;
-        const size_t h = qHashBits(data, size, size_t(kind));
-        return find(cell, data, quint32(h ^ (quint64(h) >> 32)), same);
-    }
-
-    // The code of a value that is not the row above's, from the table (added when new).
-    template <typename Same>
-    quint32 find(const Cell& cell, const char* data, quint32 h, const Same& same) {
-        if (plain_) return add(cell, data);
-        if (slots_.empty()) slots_.assign(64, 0);
+    quint32 code(const Key& key, const char* data) {
+        if (hasLast_ && key == last_ &&
+            (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size) == 0))
+            return lastCode_;
+        if (plain_) return add(key, data);
+        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0});
+        const quint32 tag = tagOf(key, data);
         const size_t mask = slots_.size() - 1;
-        size_t at = h & mask;
-        for (; slots_[at] != 0; at = (at + 1) & mask) {
-            if (quint32(slots_[at] >> 32) != h) continue;
-            const quint32 code = quint32(slots_[at]) - 1;
-            if (const Cell& held = column_->distinct[code]; same(held)) return keep(code, held);
+        size_t at = (tag >> 8) & mask;
+        for (; slots_[at].code != 0; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.tag != tag || slot.word != key.word) continue;
+            const quint32 code = slot.code - 1;
+            // A number, or a text of up to eight bytes, is its word and its tag.
+            if (key.size <= 8) return keep(code, key, 0);
+            const Cell& held = column_->distinct[code];
+            const char* bytes = bytes_->data() + held.word;
+            if (key.whole() ? std::memcmp(bytes + key.size - 8, &key.tail, 8) == 0
+                            : held.size == key.size && std::memcmp(bytes, data, key.size) == 0)
+                return keep(code, key, held.word);
         }
-        const quint32 code = add(cell, data);
-        slots_[at] = (quint64(h) << 32) | (code + 1);
+        const quint32 code = add(key, data);
+        slots_[at] = Slot{key.word, tag, code + 1};
         if (column_->distinct.size() * 2 > slots_.size()) grow();
         // Checked once, at the first new value after enough rows to tell.
         if (!sampled_ && column_->codes.size() >= kSample) {
             sampled_ = true;
             if (column_->distinct.size() * 4 > column_->codes.size() * 3) {
                 plain_ = true;
-                std::vector<quint64>().swap(slots_);
+                std::vector<Slot>().swap(slots_);
             }
         }
         return code;
     }
-    // The row's value, held, becomes the one the next row is checked against.
-    quint32 keep(quint32 code, const Cell& held) {
-        last_ = held;
+    // The row's value becomes the one the next row is checked against.
+    quint32 keep(quint32 code, const Key& key, qint64 offset) {
+        last_ = key;
+        lastOffset_ = offset;
         lastCode_ = code;
         hasLast_ = true;
         return code;
     }
     // Adds the row's value as the column's next distinct one, and keeps it.
-    quint32 add(Cell cell, const char* data) {
-        // An empty text or blob takes no bytes.
-        if (cell.size != 0) {
+    quint32 add(const Key& key, const char* data) {
+        Cell cell;
+        cell.kind = key.kind;
+        cell.size = key.size;
+        if (key.kind != CellKind::Text && key.kind != CellKind::Blob) {
+            cell.word = qint64(key.word);
+        } else if (key.size != 0) {  // an empty text or blob takes no bytes
             cell.word = qint64(bytes_->size());
-            bytes_->insert(bytes_->end(), data, data + cell.size);
+            bytes_->insert(bytes_->end(), data, data + key.size);
         }
         column_->distinct.push_back(cell);
-        return keep(quint32(column_->distinct.size() - 1), cell);
+        return keep(quint32(column_->distinct.size() - 1), key, cell.word);
     }
     void grow() {
-        std::vector<quint64> old(slots_.size() * 2, 0);
+        std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0});
         old.swap(slots_);
         const size_t mask = slots_.size() - 1;
-        for (const quint64 slot : old) {
-            if (slot == 0) continue;
-            size_t at = size_t(slot >> 32) & mask;
-            while (slots_[at] != 0) at = (at + 1) & mask;
+        for (const Slot& slot : old) {
+            if (slot.code == 0) continue;
+            size_t at = (slot.tag >> 8) & mask;
+            while (slots_[at].code != 0) at = (at + 1) & mask;
             slots_[at] = slot;
         }
     }
 
     Column* column_;
     std::vector<char>* bytes_;
-    std::vector<quint64> slots_;  // the value's hash above, its code + 1 below; 0 is a free slot
-    Cell last_;                   // the row above's value, as held, and its code
-    Words lastWords_;             // and for a short text or blob, its words
+    std::vector<Slot> slots_;
+    Key last_;               // the row above's value
+    qint64 lastOffset_ = 0;  // where its bytes are held
     quint32 lastCode_ = 0;
     bool hasLast_ = false;
     bool sampled_ = false;
