@@ -305,9 +305,9 @@ private:
     RowState editBackupState_ = RowState::Unchanged;
 };
 
-// Opens a period list afresh: the filter replaces the previous one (an empty filter
-// shows every row), the period goes into :sBeginTime and :sEndTime, and the rows are
-// sorted by the given keys ("" keeps the order read).
+// Opens a period list afresh, as open(filter, sort) does: the filter replaces the
+// previous one (an empty filter shows every row), the period goes into :sBeginTime and
+// :sEndTime, and the rows are sorted by the given keys ("" keeps the order read).
 void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end,
                    const QString& sort = {});
 
