@@ -51,8 +51,7 @@ QString NextVoucherNo(const QString& prefix, const QDate& date) {
 
     db::Query numbers(VoucherQuerySql(*kind));
     numbers.setParam(kind->parameter, date);
-    numbers.open();
-    numbers.setSort(QLatin1Char('[') + kind->numberColumn + QLatin1Char(']'));
+    numbers.open({}, QLatin1Char('[') + kind->numberColumn + QLatin1Char(']'));
     int taken = 0;
     // From the highest number down: the first one of this prefix and day is the latest.
     for (int row = numbers.recordCount() - 1; row >= 0; --row) {

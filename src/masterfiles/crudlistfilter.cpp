@@ -37,13 +37,7 @@ std::optional<db::Filter> BuildConditionFilter(const std::vector<Condition>& con
     return filter;
 }
 
-void ApplyConditionFilter(db::Query& target, const db::Filter& filter) {
-    if (target.isOpen()) target.close();
-    target.setFiltered(false);
-    target.setFilter(filter);
-    target.setFiltered(!filter.isEmpty());
-    target.open();
-}
+void ApplyConditionFilter(db::Query& target, const db::Filter& filter) { target.open(filter, target.sort()); }
 
 void AutoTickCondition(const Condition& condition) {
     QCheckBox* box = condition.box;

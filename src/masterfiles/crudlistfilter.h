@@ -36,8 +36,8 @@ enum class TextMatch { Strict, Fuzzy };
 // field focused: nothing is returned and nothing changes.
 std::optional<db::Filter> BuildConditionFilter(const std::vector<Condition>& conditions, TextMatch match);
 
-// Puts the filter on the target: closed, filter replaced (filtered only when there
-// are clauses), opened again.
+// Opens the target again with the filter replaced (filtered only when there are
+// clauses) and its sort kept.
 void ApplyConditionFilter(db::Query& target, const db::Filter& filter);
 
 // The change handler of each condition's field ticks its box when the trimmed text

@@ -31,8 +31,7 @@ void ShiftOpeningStock(const OpeningStockEntry& e, OpeningShift shift) {
         "and [商品型号]=:spxh and [存放仓库]=:cfck"));
     bindGoods(rows, e.goods);
     rows.setParam(QStringLiteral("cfck"), e.warehouse);
-    rows.open();
-    rows.setSort(QStringLiteral("[日期]"));
+    rows.open({}, QStringLiteral("[日期]"));
     if (rows.isEmpty()) {
         if (shift == OpeningShift::Entered) insertFirstRow(e);
         return;

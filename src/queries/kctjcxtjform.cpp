@@ -104,8 +104,7 @@ void TkctjcxtjForm::BitBtn1Click() {
     const std::optional<db::Filter> filter = BuildConditionFilter(conditionsOf(*this), TextMatch::Strict);
     if (!filter) return;
     db::Query& list = *query->DS_ckqd;
-    ApplyConditionFilter(list, *filter);
-    list.setSort(QStringLiteral("[商品编号]"));
+    list.open(*filter, QStringLiteral("[商品编号]"));
     closeFromCode();
     query->Show(list, ThpkccxtjForm::kListWidths);
 }

@@ -83,12 +83,7 @@ void TkccxForm::BitBtn1Click() {
         for (const auto& [column, text] : rows)
             if (!text.trimmed().isEmpty()) filter.equals(column, text.trimmed());
         db::Query& result = journal->ADODS_kcjzd;
-        result.close();
-        result.setFiltered(false);
-        result.setFilter(filter);
-        result.setFiltered(!filter.isEmpty());
-        result.open();
-        result.setSort(QStringLiteral("[商品编号]"));
+        result.open(filter, QStringLiteral("[商品编号]"));
         journal->LayoutResult();
     }
     closeFromCode();

@@ -176,9 +176,7 @@ void StockJournalForm::BitBtn1Click() {
         ui::MessageBoxConvention(kind_.noDataMessage, ui::kProductCaption, ui::MessageKind::Notice);
         return;
     }
-    ADODS_kcjzd.setFiltered(false);
-    ADODS_kcjzd.open();
-    ADODS_kcjzd.setSort(QStringLiteral("[商品编号]"));
+    ADODS_kcjzd.open({}, QStringLiteral("[商品编号]"));
     LayoutResult();
 }
 

@@ -72,6 +72,24 @@ int compareForSort(const QVariant& a, const QVariant& b) {
     return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
 }
 
+// "[日期] desc,[凭证号]" as keys.
+QList<SortKey> sortKeysOf(const QString& text) {
+    QList<SortKey> keys;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString item = part.trimmed();
+        SortKey key;
+        static const QRegularExpression direction(QStringLiteral(R"(\s+(asc|desc)$)"), QRegularExpression::CaseInsensitiveOption);
+        const auto m = direction.match(item);
+        if (m.hasMatch()) {
+            key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+            item = item.left(m.capturedStart()).trimmed();
+        }
+        key.field = bare(item);
+        if (!key.field.isEmpty()) keys << key;
+    }
+    return keys;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
     if (isNumeric(a) && isNumeric(b)) return a.toDouble() == b.toDouble();
@@ -272,92 +290,160 @@ bool Query::inspectTable(void* handle, int first) {
 }
 
 // The distinct values of one column while it is read: an open-addressing table of
-// codes, dropped when the read ends. A column whose values hardly repeat (document
-// numbers, amounts) stops looking them up and keeps only those repeated from the row
-// above.
+// codes, dropped when the read ends. The value of the row above is kept here with its
+// code, so a value repeated down the column is found without the table, and a number or
+// a short text is found in the table without reading the values held. A column whose
+// values hardly repeat (document numbers, amounts) stops looking them up and keeps only
+// those repeated from the row above.
 class Query::Dictionary {
 public:
-    explicit Dictionary(std::vector<char>& bytes) : bytes_(bytes) {}
+    Dictionary(Column& column, std::vector<char>& bytes) : column_(&column), bytes_(&bytes) {}
 
-    // The code of the statement's value in the column, adding it when it is new.
-    quint32 code(sqlite3_value* value, Column& column) {
-        Cell cell;
+    // Appends the code of the statement's value to the column, adding the value when it is new.
+    void read(sqlite3_value* value) {
+        Key key;
         const char* data = nullptr;
         switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER:
-                cell.kind = CellKind::Integer;
-                cell.word = sqlite3_value_int64(value);
-                break;
-            case SQLITE_FLOAT:
-                cell.kind = CellKind::Float;
-                cell.word = std::bit_cast<qint64>(sqlite3_value_double(value));
-                break;
+            case SQLITE_INTEGER: key.number(CellKind::Integer, sqlite3_value_int64(value)); break;
+            case SQLITE_FLOAT: key.number(CellKind::Float, std::bit_cast<qint64>(sqlite3_value_double(value))); break;
             case SQLITE_TEXT:
-                cell.kind = CellKind::Text;
                 data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                cell.size = quint32(sqlite3_value_bytes(value));
+                key.bytes(CellKind::Text, data, quint32(sqlite3_value_bytes(value)));
                 break;
             case SQLITE_BLOB:
-                cell.kind = CellKind::Blob;
                 data = static_cast<const char*>(sqlite3_value_blob(value));
-                cell.size = quint32(sqlite3_value_bytes(value));
+                key.bytes(CellKind::Blob, data, quint32(sqlite3_value_bytes(value)));
                 break;
-            default: break;
+            default: break;  // Null
         }
-        if (!column.codes.empty() && same(column.distinct[column.codes.back()], cell, data)) return column.codes.back();
-        if (plain_) return add(column, cell, data);
-        if (slots_.empty()) slots_.assign(64, 0);
-        const quint32 h = hash(cell, data);
-        const size_t mask = slots_.size() - 1;
-        size_t at = h & mask;
-        for (; slots_[at] != 0; at = (at + 1) & mask)
-            if (quint32(slots_[at] >> 32) == h && same(column.distinct[quint32(slots_[at]) - 1], cell, data))
-                return quint32(slots_[at]) - 1;
-        const quint32 code = add(column, cell, data);
-        slots_[at] = (quint64(h) << 32) | (code + 1);
-        if (column.distinct.size() * 2 > slots_.size()) grow();
-        // Checked once, after enough rows to tell.
-        if (column.codes.size() == kSample && column.distinct.size() * 4 > kSample * 3) {
-            plain_ = true;
-            std::vector<quint64>().swap(slots_);
-        }
-        return code;
+        column_->codes.push_back(code(key, data));
     }
 
 private:
     static constexpr size_t kSample = 1024;
+    static constexpr quint32 kShort = 16;  // a text or blob at most this long is all in its key
+    // What tells one value from another: a number's word; a text's or blob's size, its first
+    // eight bytes (of a shorter one, all of them) and, of one up to kShort bytes, its last
+    // eight. A longer one is told apart by its bytes as well.
+    struct Key {
+        quint64 word = 0;
+        quint64 tail = 0;
+        quint32 size = 0;
+        CellKind kind = CellKind::Null;
 
-    quint32 add(Column& column, Cell cell, const char* data) {
-        if (data) {
-            cell.word = qint64(bytes_.size());
-            bytes_.insert(bytes_.end(), data, data + cell.size);
+        void number(CellKind k, qint64 w) {
+            kind = k;
+            word = quint64(w);
         }
-        column.distinct.push_back(cell);
-        return quint32(column.distinct.size() - 1);
+        void bytes(CellKind k, const char* p, quint32 n) {
+            kind = k;
+            size = n;
+            if (n >= 8) {
+                std::memcpy(&word, p, 8);
+                if (n <= kShort) std::memcpy(&tail, p + n - 8, 8);
+            } else if (n > 0) {
+                std::memcpy(&word, p, n);
+            }
+        }
+        bool whole() const { return size <= kShort; }
+        bool operator==(const Key&) const = default;
+    };
+    // A table entry: the value's first word, its hash with its size and kind in the low
+    // byte, and its code + 1 (0: a free slot).
+    struct Slot {
+        quint64 word;
+        quint32 tag;
+        quint32 code;
+    };
+
+    // A 128-bit product folded down: each bit of either word reaches the result.
+    static quint32 mix(quint64 x, quint64 y) {
+        const unsigned __int128 m = (unsigned __int128)(x ^ 0x9E3779B97F4A7C15ULL) * (y ^ 0xD6E8FEB86659FD93ULL);
+        const quint64 h = quint64(m) ^ quint64(m >> 64);
+        return quint32(h ^ (h >> 32));
     }
-    bool same(const Cell& held, const Cell& cell, const char* data) const {
-        if (held.kind != cell.kind || held.size != cell.size) return false;
-        if (!data) return held.word == cell.word;
-        return cell.size == 0 || std::memcmp(bytes_.data() + held.word, data, cell.size) == 0;
+    static quint32 tagOf(const Key& key, const char* data) {
+        const quint64 kind = (quint64(std::min(key.size, kShort + 1)) << 3) | quint64(key.kind);
+        const quint32 h = key.whole() ? mix(key.word ^ (kind << 56), key.tail)
+                                      : quint32(qHashBits(data, key.size, size_t(kind)));
+        return (h << 8) | quint32(kind);
     }
-    static quint32 hash(const Cell& cell, const char* data) {
-        const size_t h = data ? qHashBits(data, cell.size, uint(cell.kind)) : qHash(quint64(cell.word), uint(cell.kind));
-        return quint32(h ^ (quint64(h) >> 32));
+    quint32 code(const Key& key, const char* data) {
+        if (hasLast_ && key == last_ &&
+            (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size) == 0))
+            return lastCode_;
+        if (plain_) return add(key, data);
+        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0});
+        const quint32 tag = tagOf(key, data);
+        const size_t mask = slots_.size() - 1;
+        size_t at = (tag >> 8) & mask;
+        for (; slots_[at].code != 0; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.tag != tag || slot.word != key.word) continue;
+            const quint32 code = slot.code - 1;
+            // A number, or a text of up to eight bytes, is its word and its tag.
+            if (key.size <= 8) return keep(code, key, 0);
+            const Cell& held = column_->distinct[code];
+            const char* bytes = bytes_->data() + held.word;
+            if (key.whole() ? std::memcmp(bytes + key.size - 8, &key.tail, 8) == 0
+                            : held.size == key.size && std::memcmp(bytes, data, key.size) == 0)
+                return keep(code, key, held.word);
+        }
+        const quint32 code = add(key, data);
+        slots_[at] = Slot{key.word, tag, code + 1};
+        if (column_->distinct.size() * 2 > slots_.size()) grow();
+        // Checked once, at the first new value after enough rows to tell.
+        if (!sampled_ && column_->codes.size() >= kSample) {
+            sampled_ = true;
+            if (column_->distinct.size() * 4 > column_->codes.size() * 3) {
+                plain_ = true;
+                std::vector<Slot>().swap(slots_);
+            }
+        }
+        return code;
+    }
+    // The row's value becomes the one the next row is checked against.
+    quint32 keep(quint32 code, const Key& key, qint64 offset) {
+        last_ = key;
+        lastOffset_ = offset;
+        lastCode_ = code;
+        hasLast_ = true;
+        return code;
+    }
+    // Adds the row's value as the column's next distinct one, and keeps it.
+    quint32 add(const Key& key, const char* data) {
+        Cell cell;
+        cell.kind = key.kind;
+        cell.size = key.size;
+        if (key.kind != CellKind::Text && key.kind != CellKind::Blob) {
+            cell.word = qint64(key.word);
+        } else if (key.size != 0) {  // an empty text or blob takes no bytes
+            cell.word = qint64(bytes_->size());
+            bytes_->insert(bytes_->end(), data, data + key.size);
+        }
+        column_->distinct.push_back(cell);
+        return keep(quint32(column_->distinct.size() - 1), key, cell.word);
     }
     void grow() {
-        std::vector<quint64> old(slots_.size() * 2, 0);
+        std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0});
         old.swap(slots_);
         const size_t mask = slots_.size() - 1;
-        for (const quint64 slot : old) {
-            if (slot == 0) continue;
-            size_t at = size_t(slot >> 32) & mask;
-            while (slots_[at] != 0) at = (at + 1) & mask;
+        for (const Slot& slot : old) {
+            if (slot.code == 0) continue;
+            size_t at = (slot.tag >> 8) & mask;
+            while (slots_[at].code != 0) at = (at + 1) & mask;
             slots_[at] = slot;
         }
     }
 
-    std::vector<char>& bytes_;
-    std::vector<quint64> slots_;  // the value's hash above, its code + 1 below; 0 is a free slot
+    Column* column_;
+    std::vector<char>* bytes_;
+    std::vector<Slot> slots_;
+    Key last_;               // the row above's value
+    qint64 lastOffset_ = 0;  // where its bytes are held
+    quint32 lastCode_ = 0;
+    bool hasLast_ = false;
+    bool sampled_ = false;
     bool plain_ = false;
 };
 
@@ -462,8 +548,41 @@ int Query::compareRows(const Row& a, const Row& b, int column) const {
 }
 
 void Query::open() {
-    if (isOpen()) close();
-    freeStorage();
+    const bool reopening = isOpen();
+    discardRows();
+    try {
+        readRows();
+        state_ = State::Browse;
+        rebuildView();
+    } catch (...) {
+        // The query stays closed, also with a filter or sort it cannot apply; views that
+        // showed its rows are told.
+        discardRows();
+        if (reopening) {
+            emit rowsReset();
+            emit closed();
+        }
+        throw;
+    }
+    if (!reopening) emit opened();
+}
+
+void Query::open(const Filter& filter, QList<SortKey> sort) {
+    // Set without rebuilding the view of the rows about to be replaced.
+    QList<SortKey> previous = std::exchange(sort_, std::move(sort));
+    filter_ = filter;
+    filtered_ = !filter.isEmpty();
+    try {
+        open();
+    } catch (...) {
+        sort_ = std::move(previous);
+        throw;
+    }
+}
+
+void Query::open(const Filter& filter, const QString& sort) { open(filter, sortKeysOf(sort)); }
+
+void Query::readRows() {
     columns_.clear();
     table_.clear();
     hasRowid_ = false;
@@ -508,27 +627,19 @@ void Query::open() {
     rows_.reserve(readRows_);
     bytes_.reserve(readBytes_);
     {
-        std::vector<Dictionary> dictionaries(columns_.size(), Dictionary(bytes_));
+        std::vector<Dictionary> dictionaries;
+        dictionaries.reserve(columns_.size());
+        for (Column& c : columns_) dictionaries.emplace_back(c, bytes_);
+        const int columns = int(dictionaries.size());
         for (; more; more = statement->step()) {
             // One call into the statement per cell: the value's own readers take no lock. The
             // connection is used by one thread only, which is what they ask of their caller.
             rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
-            for (size_t i = 0; i < columns_.size(); ++i) {
-                Column& c = columns_[i];
-                c.codes.push_back(dictionaries[i].code(sqlite3_column_value(handle, first + int(i)), c));
-            }
+            for (int i = 0; i < columns; ++i) dictionaries[size_t(i)].read(sqlite3_column_value(handle, first + i));
         }
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
-    state_ = State::Browse;
-    try {
-        rebuildView();
-    } catch (const Error&) {
-        close();  // a filter or sort it cannot apply: the query stays closed
-        throw;
-    }
-    emit opened();
 }
 
 void Query::freeStorage() {
@@ -541,13 +652,18 @@ void Query::freeStorage() {
     }
 }
 
-void Query::close() {
-    if (state_ == State::Inactive) return;
+// The rows and the view are dropped without telling the views.
+void Query::discardRows() {
     state_ = State::Inactive;
-    freeStorage();
     view_.clear();
     cursor_ = -1;
     eof_ = bof_ = true;
+    freeStorage();
+}
+
+void Query::close() {
+    if (state_ == State::Inactive) return;
+    discardRows();
     emit rowsReset();
     emit closed();
 }
@@ -707,22 +823,7 @@ void Query::setFiltered(bool on) {
 
 void Query::setSort(const QList<SortKey>& keys) { changeView(sort_, keys, true); }
 
-void Query::setSort(const QString& text) {
-    QList<SortKey> keys;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        QString item = part.trimmed();
-        SortKey key;
-        static const QRegularExpression direction(QStringLiteral(R"(\s+(asc|desc)$)"), QRegularExpression::CaseInsensitiveOption);
-        const auto m = direction.match(item);
-        if (m.hasMatch()) {
-            key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
-            item = item.left(m.capturedStart()).trimmed();
-        }
-        key.field = bare(item);
-        if (!key.field.isEmpty()) keys << key;
-    }
-    setSort(keys);
-}
+void Query::setSort(const QString& text) { setSort(sortKeysOf(text)); }
 
 void Query::rebuildView(int keepRow) {
     const auto columnOf = [this](const QString& field) {
@@ -1007,14 +1108,9 @@ void Query::cancelBatch() {
 }
 
 void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end, const QString& sort) {
-    list.close();
-    list.setFiltered(false);
-    list.setFilter(filter);
-    list.setFiltered(!filter.isEmpty());
     list.setParam(QStringLiteral("sBeginTime"), begin);
     list.setParam(QStringLiteral("sEndTime"), end);
-    list.open();
-    list.setSort(sort);
+    list.open(filter, sort);
 }
 
 }  // namespace db

@@ -104,7 +104,14 @@ public:
     const QHash<QString, QVariant>& params() const { return params_; }
     void clearParams() { params_.clear(); }
 
+    // Reads the rows. A query that is open already is read again in place: its views see
+    // the rows replaced (rowsReset), not a close and an open.
     void open();
+    // Opens, or opens again, with this filter (applied unless it is empty) and this sort,
+    // in one rebuild of the view. A filter or sort on a field the query lacks throws
+    // db::Error and leaves the query closed, holding the filter given and the sort it had.
+    void open(const Filter& filter, QList<SortKey> sort);
+    void open(const Filter& filter, const QString& sort);
     void close();
     bool isOpen() const { return state_ != State::Inactive; }
     State state() const { return state_; }
@@ -172,8 +179,8 @@ public:
     void cancelBatch();
 
 signals:
-    void opened();
-    void closed();
+    void opened();  // a closed query was opened
+    void closed();  // an open query was closed
     // The visible rows changed as a whole (open, filter, sort, insert, delete).
     void rowsReset();
     // One visible row's values changed.
@@ -198,18 +205,26 @@ private:
         const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
         const T& back() const { return (*this)[size_ - 1]; }
         void push_back(const T& value) {
-            if (size_ % kBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
-            blocks_[size_ / kBlock][size_ % kBlock] = value;
+            if (end_ == limit_) addBlock();
+            *end_++ = value;
             ++size_;
         }
         void clear() {
             std::vector<std::unique_ptr<T[]>>().swap(blocks_);
             size_ = 0;
+            end_ = limit_ = nullptr;
         }
 
     private:
+        void addBlock() {
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
+            end_ = blocks_.back().get();
+            limit_ = end_ + kBlock;
+        }
         std::vector<std::unique_ptr<T[]>> blocks_;
         size_t size_ = 0;
+        T* end_ = nullptr;  // where the next value goes, in the last block
+        T* limit_ = nullptr;
     };
     struct Cell {
         qint64 word = 0;  // the integer, the double's bits, or the offset into bytes_
@@ -236,6 +251,8 @@ private:
     class Dictionary;
 
     friend class Field;
+    void readRows();
+    void discardRows();
     void rebuildView(int keepRow = -1);
     template <typename T>
     void changeView(T& setting, T value, bool rebuild);
@@ -288,9 +305,9 @@ private:
     RowState editBackupState_ = RowState::Unchanged;
 };
 
-// Opens a period list afresh: the filter replaces the previous one (an empty filter
-// shows every row), the period goes into :sBeginTime and :sEndTime, and the rows are
-// sorted by the given keys ("" keeps the order read).
+// Opens a period list afresh, as open(filter, sort) does: the filter replaces the
+// previous one (an empty filter shows every row), the period goes into :sBeginTime and
+// :sEndTime, and the rows are sorted by the given keys ("" keeps the order read).
 void OpenForPeriod(Query& list, const Filter& filter, const QVariant& begin, const QVariant& end,
                    const QString& sort = {});
 

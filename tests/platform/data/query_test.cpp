@@ -148,6 +148,71 @@ TEST_F(QueryTest, AFilterOrSortOnAnUnknownFieldIsRefusedAndChangesNothing) {
     EXPECT_EQ(empty.recNo(), 0);
 }
 
+// A period list opened afresh reads its period, applies the filter (an empty one shows
+// every row) and the sort, and its views see the rows replaced once: one reset and one
+// change of the current row, with no close in between.
+TEST_F(QueryTest, APeriodListOpensAfreshInOneStep) {
+    db::Query list("select * from [货品] where [日期]>=:sBeginTime and [日期]<=:sEndTime");
+    struct Step {
+        const char* what;
+        db::Filter filter;
+        QString begin, end, sort;
+        QStringList names;
+    };
+    const Step steps[] = {
+        {"closed before", {}, "2025-01-14", "2025-01-15", "[数量]", {"乙", "丙", "甲"}},
+        {"open before, filtered", db::Filter().equals("类别", "B"), "2025-01-01", "2025-01-31", "[日期] desc,[数量]",
+         {"丙", "甲"}},
+        {"the filter dropped, in the order read", {}, "2025-01-15", "2025-01-16", "", {"甲", "丙", "戊"}},
+    };
+    for (const Step& step : steps) {
+        const bool wasOpen = list.isOpen();
+        QSignalSpy reset(&list, &db::Query::rowsReset), current(&list, &db::Query::currentChanged),
+            opened(&list, &db::Query::opened), closed(&list, &db::Query::closed);
+        db::OpenForPeriod(list, step.filter, step.begin, step.end, step.sort);
+        EXPECT_EQ(reset.count(), 1) << step.what;
+        EXPECT_EQ(current.count(), 1) << step.what;
+        EXPECT_EQ(closed.count(), 0) << step.what;
+        EXPECT_EQ(opened.count(), wasOpen ? 0 : 1) << step.what;
+        EXPECT_EQ(list.recNo(), 1) << step.what;
+        EXPECT_EQ(list.filtered(), !step.filter.isEmpty()) << step.what;
+        EXPECT_EQ(names(list), step.names) << step.what;
+    }
+}
+
+// A filter or sort on a field the list lacks is refused with the data layer's error: the
+// list is closed and its views told, it holds the filter given and the sort it had, and
+// opened again with fields it has it reads as asked.
+TEST_F(QueryTest, APeriodListWithAnUnknownFieldIsRefusedAndLeftClosed) {
+    db::Query list("select * from [货品] where [日期]>=:sBeginTime and [日期]<=:sEndTime");
+    struct Case {
+        const char* what;
+        db::Filter filter;
+        QString sort;
+    };
+    const Case cases[] = {
+        {"filter", db::Filter().equals("没有", "x"), "[名称]"},
+        {"sort", db::Filter().equals("类别", "B"), "[没有] desc"},
+    };
+    for (const Case& c : cases) {
+        db::OpenForPeriod(list, {}, "2025-01-01", "2025-01-31", "[数量]");
+        QSignalSpy reset(&list, &db::Query::rowsReset), closed(&list, &db::Query::closed);
+        EXPECT_THROW(db::OpenForPeriod(list, c.filter, "2025-01-01", "2025-01-31", c.sort), db::Error) << c.what;
+        EXPECT_FALSE(list.isOpen()) << c.what;
+        EXPECT_EQ(list.recordCount(), 0) << c.what;
+        EXPECT_EQ(list.recNo(), 0) << c.what;
+        EXPECT_TRUE(list.eof()) << c.what;
+        EXPECT_EQ(reset.count(), 1) << c.what;
+        EXPECT_EQ(closed.count(), 1) << c.what;
+        EXPECT_EQ(list.filter().text(), c.filter.text()) << c.what;
+        EXPECT_TRUE(list.filtered()) << c.what;
+        ASSERT_EQ(list.sort().size(), 1) << c.what;
+        EXPECT_EQ(list.sort().first().field, "数量") << c.what;
+        db::OpenForPeriod(list, {}, "2025-01-01", "2025-01-31", "[数量]");
+        EXPECT_EQ(names(list), QStringList({"戊", "乙", "丙", "甲"})) << c.what;
+    }
+}
+
 TEST_F(QueryTest, EditedRowIsPostedToItsTableThroughAnAlias) {
     db::Query q("select [编号],[名称] as [货品名],[数量] from [货品] where [类别]=:lb");
     q.setParam("lb", "A");

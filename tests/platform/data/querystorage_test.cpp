@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <bit>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,53 @@ TEST_F(QueryStorageTest, ManyRowsReadAndSortAsTheirValues) {
     same("[类] desc,[额],[编号]", "repeated texts and numbers");
     q.setSort("[杂]");
     same("[杂],[编号]", "mixed kinds");
+}
+
+// Values alike in their bytes or their text: each follows each other one (checked against
+// the row above) and comes again after them all (found among the distinct values), in a
+// column read through its distinct values and in one that hardly repeats, over more rows
+// than a block of cells holds. Each comes back as stored: of its kind, to the bit.
+TEST_F(QueryStorageTest, ValuesAlikeInTheirBytesComeBackApart) {
+    const QStringList alike = {
+        "null", "''", "x''", "0", "0.0", "-0.0", "'0'", "x'00'", "cast(x'00' as text)", "1.0",
+        "4607182418800017408",  // the bits of 1.0 as an integer
+        "7", "7.0", "'7'", "'a'", "x'61'", "'b'", "'ab'", "'ba'", "'abc'", "'aXc'", "x'616263'", "'甲'", "'乙'",
+        "cast(x'610062' as text)", "cast(x'610063' as text)", "'abcd'", "'abce'", "'xbcd'", "'abcde'", "'abXde'",
+        "'abcdefgh'", "'abcdefgi'", "'abcdefghi'", "'abcdefghj'", "'abcdXfghi'", "'abcdefghijklmnop'",
+        "'abcdefgXijklmnop'", "'abcdefghXjklmnop'", "'abcdefghijklmnoq'", "'abcdefghijklmnopq'",
+        "'abcdefghXjklmnopq'", "'abcdefghijklmnopr'", "x'6162636465666768696a6b6c6d6e6f70'",
+    };
+    db::Query("create table [像] ([编号] integer primary key, [值])").execSQL();
+    // First a run of values that never repeat, which the second query below leaves out.
+    db::Query("with recursive n(i) as (select 1 union all select i+1 from n where i<1024)"
+              " insert into [像] select i, i+0.5 from n")
+        .execSQL();
+    QStringList pairs;
+    for (const QString& a : alike)
+        for (const QString& b : alike) pairs << "(" + a + "),(" + b + ")";
+    for (int round = 0; round < 3; ++round)
+        db::Query("insert into [像] ([值]) values " + pairs.join(',')).execSQL();
+    ASSERT_GT(count("像"), 8192 + 1024);
+
+    // The kind and, for a real, the bits.
+    const auto described = [](const QVariant& v) -> QString {
+        if (v.typeId() == QMetaType::Double)
+            return QStringLiteral("real %1").arg(std::bit_cast<quint64>(v.toDouble()), 0, 16);
+        if (v.typeId() == QMetaType::QByteArray) return "blob " + QString::fromLatin1(v.toByteArray().toHex());
+        return QString::fromUtf8(v.typeName() ? v.typeName() : "null") + ' ' + v.toString();
+    };
+    for (const char* where : {"", " where [编号]>1024"}) {
+        const QString sql = QStringLiteral("select [编号],[值] from [像]%1 order by [编号]").arg(where);
+        db::Query q(sql);
+        q.open();
+        db::Reader plain(sql);
+        int row = 0;
+        for (; plain.next(); ++row) {
+            ASSERT_LT(row, q.recordCount());
+            ASSERT_EQ(described(q.value(row, 1)), described(plain.value(1))) << "row " << row << where;
+        }
+        EXPECT_EQ(row, q.recordCount());
+    }
 }
 
 TEST_F(QueryStorageTest, FilterReadsTheHeldTexts) {
