@@ -292,9 +292,9 @@ bool Query::inspectTable(void* handle, int first) {
 // The distinct values of one column while it is read: an open-addressing table of
 // codes, dropped when the read ends. The value of the row above is kept here with its
 // code, so a value repeated down the column is found without the table, and a number or
-// a short text is found in the table without reading the values held. A column whose
-// values hardly repeat (document numbers, amounts) stops looking them up and keeps only
-// those repeated from the row above.
+// a text of up to sixteen bytes is found in the table without reading the values held. A
+// column whose values hardly repeat (document numbers, amounts) stops looking them up and
+// keeps only those repeated from the row above.
 class Query::Dictionary {
 public:
     Dictionary(Column& column, std::vector<char>& bytes) : column_(&column), bytes_(&bytes) {}
@@ -316,7 +316,9 @@ public:
                 break;
             default: break;  // Null
         }
-        column_->codes.push_back(code(key, data));
+        // The row above's value costs one compare of the key (and of a longer value's bytes).
+        const bool above = key == last_ && (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size()) == 0);
+        column_->codes.push_back(above ? lastCode_ : code(key, data));
     }
 
 private:
@@ -328,16 +330,20 @@ private:
     struct Key {
         quint64 word = 0;
         quint64 tail = 0;
-        quint32 size = 0;
-        CellKind kind = CellKind::Null;
+        quint64 meta = 0;  // the size above the kind's byte
 
+        // The key of no value: the row above of the first row.
+        static Key none() {
+            Key key;
+            key.meta = ~quint64(0);
+            return key;
+        }
         void number(CellKind k, qint64 w) {
-            kind = k;
+            meta = quint64(k);
             word = quint64(w);
         }
         void bytes(CellKind k, const char* p, quint32 n) {
-            kind = k;
-            size = n;
+            meta = (quint64(n) << 8) | quint64(k);
             if (n >= 8) {
                 std::memcpy(&word, p, 8);
                 if (n <= kShort) std::memcpy(&tail, p + n - 8, 8);
@@ -345,13 +351,16 @@ private:
                 std::memcpy(&word, p, n);
             }
         }
-        bool whole() const { return size <= kShort; }
+        CellKind kind() const { return CellKind(meta & 0xff); }
+        quint32 size() const { return quint32(meta >> 8); }
+        bool whole() const { return size() <= kShort; }
         bool operator==(const Key&) const = default;
     };
-    // A table entry: the value's first word, its hash with its size and kind in the low
-    // byte, and its code + 1 (0: a free slot).
+    // A table entry: the value's first and last word, its hash with its size and kind in
+    // the low byte, and its code + 1 (0: a free slot).
     struct Slot {
         quint64 word;
+        quint64 tail;
         quint32 tag;
         quint32 code;
     };
@@ -363,34 +372,30 @@ private:
         return quint32(h ^ (h >> 32));
     }
     static quint32 tagOf(const Key& key, const char* data) {
-        const quint64 kind = (quint64(std::min(key.size, kShort + 1)) << 3) | quint64(key.kind);
+        const quint64 kind = (quint64(std::min(key.size(), kShort + 1)) << 3) | quint64(key.kind());
         const quint32 h = key.whole() ? mix(key.word ^ (kind << 56), key.tail)
-                                      : quint32(qHashBits(data, key.size, size_t(kind)));
+                                      : quint32(qHashBits(data, key.size(), size_t(kind)));
         return (h << 8) | quint32(kind);
     }
+    // The code of a value other than the row above's.
     quint32 code(const Key& key, const char* data) {
-        if (hasLast_ && key == last_ &&
-            (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size) == 0))
-            return lastCode_;
         if (plain_) return add(key, data);
-        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0});
+        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0, 0});
         const quint32 tag = tagOf(key, data);
         const size_t mask = slots_.size() - 1;
         size_t at = (tag >> 8) & mask;
         for (; slots_[at].code != 0; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
-            if (slot.tag != tag || slot.word != key.word) continue;
+            // The tag holds the size of a value up to kShort bytes: such a value is its slot.
+            if (slot.tag != tag || slot.word != key.word || slot.tail != key.tail) continue;
             const quint32 code = slot.code - 1;
-            // A number, or a text of up to eight bytes, is its word and its tag.
-            if (key.size <= 8) return keep(code, key, 0);
+            if (key.whole()) return keep(code, key, 0);
             const Cell& held = column_->distinct[code];
-            const char* bytes = bytes_->data() + held.word;
-            if (key.whole() ? std::memcmp(bytes + key.size - 8, &key.tail, 8) == 0
-                            : held.size == key.size && std::memcmp(bytes, data, key.size) == 0)
+            if (held.size == key.size() && std::memcmp(bytes_->data() + held.word, data, key.size()) == 0)
                 return keep(code, key, held.word);
         }
         const quint32 code = add(key, data);
-        slots_[at] = Slot{key.word, tag, code + 1};
+        slots_[at] = Slot{key.word, key.tail, tag, code + 1};
         if (column_->distinct.size() * 2 > slots_.size()) grow();
         // Checked once, at the first new value after enough rows to tell.
         if (!sampled_ && column_->codes.size() >= kSample) {
@@ -407,25 +412,24 @@ private:
         last_ = key;
         lastOffset_ = offset;
         lastCode_ = code;
-        hasLast_ = true;
         return code;
     }
     // Adds the row's value as the column's next distinct one, and keeps it.
     quint32 add(const Key& key, const char* data) {
         Cell cell;
-        cell.kind = key.kind;
-        cell.size = key.size;
-        if (key.kind != CellKind::Text && key.kind != CellKind::Blob) {
+        cell.kind = key.kind();
+        cell.size = key.size();
+        if (cell.kind != CellKind::Text && cell.kind != CellKind::Blob) {
             cell.word = qint64(key.word);
-        } else if (key.size != 0) {  // an empty text or blob takes no bytes
+        } else if (cell.size != 0) {  // an empty text or blob takes no bytes
             cell.word = qint64(bytes_->size());
-            bytes_->insert(bytes_->end(), data, data + key.size);
+            bytes_->insert(bytes_->end(), data, data + cell.size);
         }
         column_->distinct.push_back(cell);
         return keep(quint32(column_->distinct.size() - 1), key, cell.word);
     }
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0});
+        std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0, 0});
         old.swap(slots_);
         const size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
@@ -439,10 +443,9 @@ private:
     Column* column_;
     std::vector<char>* bytes_;
     std::vector<Slot> slots_;
-    Key last_;               // the row above's value
-    qint64 lastOffset_ = 0;  // where its bytes are held
+    Key last_ = Key::none();  // the row above's value
+    qint64 lastOffset_ = 0;   // where its bytes are held
     quint32 lastCode_ = 0;
-    bool hasLast_ = false;
     bool sampled_ = false;
     bool plain_ = false;
 };

@@ -196,6 +196,7 @@ TEST_F(QueryStorageTest, ValuesAlikeInTheirBytesComeBackApart) {
         "'abcdefgh'", "'abcdefgi'", "'abcdefghi'", "'abcdefghj'", "'abcdXfghi'", "'abcdefghijklmnop'",
         "'abcdefgXijklmnop'", "'abcdefghXjklmnop'", "'abcdefghijklmnoq'", "'abcdefghijklmnopq'",
         "'abcdefghXjklmnopq'", "'abcdefghijklmnopr'", "x'6162636465666768696a6b6c6d6e6f70'",
+        "'abcdefghaciu'", "'abcdefghafew'",  // of one size and first word, and whose hashes meet
     };
     db::Query("create table [像] ([编号] integer primary key, [值])").execSQL();
     // First a run of values that never repeat, which the second query below leaves out.
