@@ -12,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -235,10 +238,46 @@ private:
     mutable const QStyle* style_ = nullptr;
     mutable bool sortShown_ = false;
 };
+
+// The application's style, except for the panel QTableView has it draw under each cell
+// before the cell's delegate paints: under a cell that its delegate fills whole the panel
+// never shows, and asking for it costs (Fusion works out its frame colours at every call).
+class CoveredCellsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewRow) {
+            const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            const auto* cells =
+                cell && view ? qobject_cast<const StripedGridDelegate*>(view->itemDelegateForIndex(cell->index)) : nullptr;
+            if (cells && cells->coversCell(*cell)) return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+// The grids' style: over a style of the application's kind (a proxy directs its base's
+// own calls to itself, so it cannot wrap the application's instance), one for all the
+// grids made under that style; null where the kind cannot be made again.
+QStyle* coveredCellsStyle() {
+    static QPointer<QStyle> madeFor;
+    static QPointer<QStyle> style;
+    QStyle* application = QApplication::style();
+    if (style && madeFor == application) return style;
+    QStyle* base = QStyleFactory::create(application->name());
+    if (!base) return nullptr;
+    style = new CoveredCellsStyle(base);
+    style->setParent(qApp);
+    madeFor = application;
+    return style;
+}
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent, GridStyle style)
     : QTableView(parent), model_(new QueryModel(nullptr, this)), delegate_(new StripedGridDelegate(style, this)) {
+    if (QStyle* cells = coveredCellsStyle()) setStyle(cells);
     setHorizontalHeader(new GridHeader(this));
     // The viewport's background is painted with the cells, where they do not cover it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -55,6 +55,10 @@ public:
     void setPaintSelectedCells(bool on) { paintSelected_ = on; }
     // Every cell it paints is filled whole (the style may leave a selected cell's edges).
     bool coversCells() const { return paintSelected_; }
+    // The cell is filled whole by its paint, so nothing drawn under it shows.
+    bool coversCell(const QStyleOptionViewItem& option) const {
+        return paintSelected_ || !(option.state & QStyle::State_Selected);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
