@@ -86,7 +86,7 @@ void StripedGridDelegate::drawCellLines(QPainter* painter, const QRect& r) const
 const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int width) const {
     // The texts of the rows in view come back with every paint; the cache is bounded
     // by dropping it whole, which costs one paint's shaping.
-    constexpr size_t kMostTexts = 4096;
+    constexpr qsizetype kMostTexts = 4096;
     auto key = std::pair(text, width);
     auto found = texts_.find(key);
     if (found == texts_.end()) {
@@ -100,9 +100,10 @@ const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int widt
             line->setTextFormat(Qt::PlainText);
             line->prepare(QTransform(), font_);
         }
-        found = texts_.emplace(std::move(key), std::move(line)).first;
+        found = texts_.emplace(std::move(key), std::move(line));
     }
-    return found->second ? &*found->second : nullptr;
+    // Valid until the next text is kept.
+    return *found ? &**found : nullptr;
 }
 
 bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& option,

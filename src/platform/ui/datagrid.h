@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRect>
 #include <QStaticText>
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <QTableView>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -89,7 +89,7 @@ private:
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
-    mutable std::map<std::pair<QString, int>, std::optional<QStaticText>> texts_;
+    mutable QHash<std::pair<QString, int>, std::optional<QStaticText>> texts_;
 
     struct Pass {
         std::vector<QRect> lines;
