@@ -87,23 +87,23 @@ const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int widt
     // The texts of the rows in view come back with every paint; the cache is bounded
     // by dropping it whole, which costs one paint's shaping.
     constexpr qsizetype kMostTexts = 4096;
-    auto key = std::pair(text, width);
-    auto found = texts_.find(key);
+    auto found = texts_.find(text);
     if (found == texts_.end()) {
         if (texts_.size() >= kMostTexts) texts_.clear();
-        std::optional<QStaticText> line;
-        // A text that does not fit is wrapped and elided by the style; a line break
-        // makes lines of its own.
-        if (metrics_.horizontalAdvance(text) <= width && !text.contains(QChar::LineFeed) &&
-            !text.contains(QChar::LineSeparator)) {
-            line.emplace(text);
-            line->setTextFormat(Qt::PlainText);
-            line->prepare(QTransform(), font_);
-        }
-        found = texts_.emplace(std::move(key), std::move(line));
+        found = texts_.emplace(text, Line{metrics_.horizontalAdvance(text),
+                                          text.contains(QChar::LineFeed) || text.contains(QChar::LineSeparator), {}});
+    }
+    // A text that does not fit is wrapped and elided by the style; a line break makes
+    // lines of its own.
+    Line& line = *found;
+    if (line.advance > width || line.breaks) return nullptr;
+    if (!line.text) {
+        line.text.emplace(text);
+        line.text->setTextFormat(Qt::PlainText);
+        line.text->prepare(QTransform(), font_);
     }
     // Valid until the next text is kept.
-    return *found ? &**found : nullptr;
+    return &*line.text;
 }
 
 bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& option,

@@ -89,7 +89,14 @@ private:
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
-    mutable QHash<std::pair<QString, int>, std::optional<QStaticText>> texts_;
+    // Per text, whatever the width it is drawn in (the current cell's text stands in a
+    // narrower rectangle than the others'): its advance, and its line once it fitted.
+    struct Line {
+        qreal advance = 0;
+        bool breaks = false;  // holds a line break
+        std::optional<QStaticText> text;
+    };
+    mutable QHash<QString, Line> texts_;
 
     struct Pass {
         std::vector<QRect> lines;
