@@ -78,7 +78,8 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
 // lines): figures and texts, empty cells, texts that do not fit, a column colour,
 // another font, an unstriped and a right-to-left grid; the lines beside a current cell,
 // of the last row and column in view, of a grid scrolled by rows and by pixels, and of
-// a hidden column; the background beside and below the cells.
+// a hidden column; the background beside and below the cells; a grid whose style sheet
+// wraps its style.
 TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     QString sql;
     for (int i = 0; i < 6; ++i)
@@ -115,6 +116,7 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         QPoint scrolled{0, 0};   // pixels across, rows down
         int hidden = -1;
         bool oneRow = false;  // the viewport's background below and beside the cells
+        QString sheet;        // a style sheet of the grid's, which wraps its style
     };
     for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
                           Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
@@ -127,11 +129,13 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 1},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {0, 2}, {0, 4}, 4},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 2, true},
-                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {0, 0}, {0, 0}, 1, true}}) {
+                          Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {0, 0}, {0, 0}, 1, true},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {1, 2}, {0, 0}, -1, false,
+                               QStringLiteral("QTableView { color: blue; }")}}) {
         SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points
                                         << " current " << c.current.x() << "," << c.current.y() << " scrolled "
                                         << c.scrolled.x() << "," << c.scrolled.y() << " hidden " << c.hidden
-                                        << (c.oneRow ? " one row" : ""));
+                                        << (c.oneRow ? " one row" : "") << " sheet " << c.sheet.toStdString());
         q.setFilter(db::Filter().equals(QStringLiteral("欠款"), QStringLiteral("0")));
         q.setFiltered(c.oneRow);
         ASSERT_EQ(grid.model()->rowCount(), c.oneRow ? 1 : 12);
@@ -142,6 +146,8 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         grid.setTextElideMode(c.mode);
         reference.setTextElideMode(c.mode);
         grid.setGridStyle(c.style);
+        grid.setStyleSheet(c.sheet);
+        reference.setStyleSheet(c.sheet);
         static_cast<ui::StripedGridDelegate*>(reference.itemDelegate())->setStyle(c.style);
         for (QTableView* view : {static_cast<QTableView*>(&grid), &reference}) {
             for (int column = 0; column < 5; ++column) view->setColumnHidden(column, column == c.hidden);

@@ -9,5 +9,10 @@
 // for any other pattern.
 QString FormatFloat(const QString& pattern, double value);
 
+// The same text worked out from the value's 15 significant digits in decimal, for any
+// number of decimals: what FormatFloat falls back on where its binary shortcut cannot
+// be sure, and the measure the shortcut is checked against.
+QString FormatFloatByDigits(int decimals, double value);
+
 // The number of decimals of such a pattern, or -1 when it is not one.
 int FormatFloatDecimals(const QString& pattern);

@@ -12,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -83,23 +86,24 @@ void StripedGridDelegate::drawCellLines(QPainter* painter, const QRect& r) const
 const QStaticText* StripedGridDelegate::lineOfText(const QString& text, int width) const {
     // The texts of the rows in view come back with every paint; the cache is bounded
     // by dropping it whole, which costs one paint's shaping.
-    constexpr size_t kMostTexts = 4096;
-    auto key = std::pair(text, width);
-    auto found = texts_.find(key);
+    constexpr qsizetype kMostTexts = 4096;
+    auto found = texts_.find(text);
     if (found == texts_.end()) {
         if (texts_.size() >= kMostTexts) texts_.clear();
-        std::optional<QStaticText> line;
-        // A text that does not fit is wrapped and elided by the style; a line break
-        // makes lines of its own.
-        if (metrics_.horizontalAdvance(text) <= width && !text.contains(QChar::LineFeed) &&
-            !text.contains(QChar::LineSeparator)) {
-            line.emplace(text);
-            line->setTextFormat(Qt::PlainText);
-            line->prepare(QTransform(), font_);
-        }
-        found = texts_.emplace(std::move(key), std::move(line)).first;
+        found = texts_.emplace(text, Line{metrics_.horizontalAdvance(text),
+                                          text.contains(QChar::LineFeed) || text.contains(QChar::LineSeparator), {}});
     }
-    return found->second ? &*found->second : nullptr;
+    // A text that does not fit is wrapped and elided by the style; a line break makes
+    // lines of its own.
+    Line& line = *found;
+    if (line.advance > width || line.breaks) return nullptr;
+    if (!line.text) {
+        line.text.emplace(text);
+        line.text->setTextFormat(Qt::PlainText);
+        line.text->prepare(QTransform(), font_);
+    }
+    // Valid until the next text is kept.
+    return &*line.text;
 }
 
 bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& option,
@@ -235,10 +239,46 @@ private:
     mutable const QStyle* style_ = nullptr;
     mutable bool sortShown_ = false;
 };
+
+// The application's style, except for the panel QTableView has it draw under each cell
+// before the cell's delegate paints: under a cell that its delegate fills whole the panel
+// never shows, and asking for it costs (Fusion works out its frame colours at every call).
+class CoveredCellsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewRow) {
+            const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            const auto* cells =
+                cell && view ? qobject_cast<const StripedGridDelegate*>(view->itemDelegateForIndex(cell->index)) : nullptr;
+            if (cells && cells->coversCell(*cell)) return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+// The grids' style: over a style of the application's kind (a proxy directs its base's
+// own calls to itself, so it cannot wrap the application's instance), one for all the
+// grids made under that style; null where the kind cannot be made again.
+QStyle* coveredCellsStyle() {
+    static QPointer<QStyle> madeFor;
+    static QPointer<QStyle> style;
+    QStyle* application = QApplication::style();
+    if (style && madeFor == application) return style;
+    QStyle* base = QStyleFactory::create(application->name());
+    if (!base) return nullptr;
+    style = new CoveredCellsStyle(base);
+    style->setParent(qApp);
+    madeFor = application;
+    return style;
+}
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent, GridStyle style)
     : QTableView(parent), model_(new QueryModel(nullptr, this)), delegate_(new StripedGridDelegate(style, this)) {
+    if (QStyle* cells = coveredCellsStyle()) setStyle(cells);
     setHorizontalHeader(new GridHeader(this));
     // The viewport's background is painted with the cells, where they do not cover it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRect>
 #include <QStaticText>
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <QTableView>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,6 +55,10 @@ public:
     void setPaintSelectedCells(bool on) { paintSelected_ = on; }
     // Every cell it paints is filled whole (the style may leave a selected cell's edges).
     bool coversCells() const { return paintSelected_; }
+    // The cell is filled whole by its paint, so nothing drawn under it shows.
+    bool coversCell(const QStyleOptionViewItem& option) const {
+        return paintSelected_ || !(option.state & QStyle::State_Selected);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -85,7 +89,14 @@ private:
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
-    mutable std::map<std::pair<QString, int>, std::optional<QStaticText>> texts_;
+    // Per text, whatever the width it is drawn in (the current cell's text stands in a
+    // narrower rectangle than the others'): its advance, and its line once it fitted.
+    struct Line {
+        qreal advance = 0;
+        bool breaks = false;  // holds a line break
+        std::optional<QStaticText> text;
+    };
+    mutable QHash<QString, Line> texts_;
 
     struct Pass {
         std::vector<QRect> lines;
