@@ -1,5 +1,7 @@
 #include "data/connection.h"
 
+#include "data/values.h"
+
 #include "os/files.h"
 #include "os/installsettings.h"
 #include "os/programfolder.h"
@@ -355,44 +357,18 @@ void configureMainADOC() {
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-            sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
-            return;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-            sqlite3_bind_int64(statement, index, value.toLongLong());
-            return;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            sqlite3_bind_double(statement, index, value.toDouble());
-            return;
-        case QMetaType::QDate: {
-            const QByteArray text = value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-            return;
-        }
-        case QMetaType::QDateTime: {
-            const QByteArray text = value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-            return;
-        }
-        case QMetaType::QByteArray: {
+    switch (storedKind(value)) {
+        case StoredKind::Null: sqlite3_bind_null(statement, index); return;
+        case StoredKind::Integer: sqlite3_bind_int64(statement, index, value.toLongLong()); return;
+        case StoredKind::Real: sqlite3_bind_double(statement, index, value.toDouble()); return;
+        case StoredKind::Blob: {
             const QByteArray bytes = value.toByteArray();
-            sqlite3_bind_blob(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             return;
         }
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+        case StoredKind::Text: {
+            const QByteArray text = storedText(value).toUtf8();
+            sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             return;
         }
     }

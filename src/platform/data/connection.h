@@ -152,7 +152,8 @@ Connection& mainADOC();
 // of the installation's settings. Throws db::Error when either is missing.
 void configureMainADOC();
 
-// Converts a value for binding: QDate and QDateTime as "yyyy-mm-dd", bool as 0/1.
+// Binds a value as the kind storedKind gives it (values.h): QDate and QDateTime as
+// "yyyy-mm-dd", bool as 0/1.
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 QVariant columnValue(sqlite3_stmt* statement, int column);
 

@@ -96,36 +96,6 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return a.toString() == b.toString();
 }
 
-// The kind a value is stored as when bound (as bindValue binds it).
-enum class StoredKind { Null, Integer, Real, Text, Blob };
-
-StoredKind storedKind(const QVariant& v) {
-    if (isNull(v)) return StoredKind::Null;
-    switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-            return StoredKind::Integer;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return StoredKind::Real;
-        case QMetaType::QByteArray:
-            return StoredKind::Blob;
-        default:
-            return StoredKind::Text;
-    }
-}
-
-QString storedText(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
-    return v.toString();
-}
-
 // Whether writing b over a stores what a already is. A value of another kind (the
 // integer 0 over the real -0.0, the text "7" over the integer 7) is a change even
 // where both read as the same text.

@@ -1,6 +1,7 @@
 #pragma once
 // How the data layer reads the values it carries (QVariant): Null, numbers, dates.
 #include <QDate>
+#include <QDateTime>
 #include <QVariant>
 
 namespace db {
@@ -21,20 +22,43 @@ inline QDate dateOf(const QVariant& v) {  // from "yyyy-mm-dd"; invalid when Nul
     return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-// A value stored or bound as a number (integers, reals, yes/no).
-inline bool isNumeric(const QVariant& v) {
+// The kind a value is stored as when bound: integers and yes/no as integers, reals,
+// byte arrays as blobs, everything else (dates among them) as text.
+enum class StoredKind { Null, Integer, Real, Text, Blob };
+
+inline StoredKind storedKind(const QVariant& v) {
+    if (isNull(v)) return StoredKind::Null;
     switch (v.typeId()) {
+        case QMetaType::Bool:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            return StoredKind::Integer;
         case QMetaType::Double:
         case QMetaType::Float:
-        case QMetaType::Bool:
-            return true;
+            return StoredKind::Real;
+        case QMetaType::QByteArray:
+            return StoredKind::Blob;
         default:
-            return false;
+            return StoredKind::Text;
     }
+}
+
+// The text a value of the text kind is stored as: a date (or a date and time) as
+// "yyyy-mm-dd".
+inline QString storedText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.toString();
+}
+
+// A value stored or bound as a number (integers, reals, yes/no).
+inline bool isNumeric(const QVariant& v) {
+    const StoredKind kind = storedKind(v);
+    return kind == StoredKind::Integer || kind == StoredKind::Real;
 }
 
 }  // namespace db
