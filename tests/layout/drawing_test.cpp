@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QScrollBar>
 
+#include <functional>
+
 namespace {
 
 // The bounding box of the pixels of one colour.
@@ -42,6 +44,59 @@ TEST(PanelDrawingTest, ACaptionWithALineBreakTakesTwoLines) {
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_EQ(ink.height() > line, c.lines > 1) << ink.height() << " px of ink, one line is " << line;
         EXPECT_EQ(ink.width() < panel.fontMetrics().horizontalAdvance(QStringLiteral("修改数据")) * 3 / 4, c.lines > 1);
+    }
+}
+
+// A panel that keeps its picture looks as one that paints itself, also after each
+// change of its looks, and is painted again after each (the kept picture is dropped).
+TEST(PanelDrawingTest, AKeptPictureLooksAsThePanelPaintedAnew) {
+    const auto lookAlike = [](ui::Panel& p) {
+        p.setColor(ui::colors::moneyGreen());
+        p.setTextColor(ui::colors::green());
+        QFont font = p.font();
+        font.setFamilies({QStringLiteral("Noto Serif CJK SC")});
+        font.setPixelSize(20);
+        p.setFont(font);
+        p.resize(292, 46);
+    };
+    ui::Panel kept(QStringLiteral("正在查询，请稍候......"));
+    ui::Panel anew(kept.text());
+    lookAlike(kept);
+    lookAlike(anew);
+    kept.setKeepsPicture(true);
+    struct Change {
+        const char* what;
+        std::function<void(ui::Panel&)> apply;
+    };
+    const Change changes[] = {
+        {"as set up", [](ui::Panel&) {}},
+        {"another text", [](ui::Panel& p) { p.setText(QStringLiteral("正在统计，请稍候......")); }},
+        {"another colour", [](ui::Panel& p) { p.setColor(ui::colors::btnFace()); }},
+        {"another text colour", [](ui::Panel& p) { p.setTextColor(Qt::black); }},
+        {"another font", [](ui::Panel& p) {
+             QFont font = p.font();
+             font.setPixelSize(14);
+             p.setFont(font);
+         }},
+        {"another size", [](ui::Panel& p) { p.resize(200, 60); }},
+        {"lowered inside", [](ui::Panel& p) { p.setBevelInner(ui::Bevel::Lowered); }},
+        {"no outer bevel", [](ui::Panel& p) { p.setBevelOuter(ui::Bevel::None); }},
+        {"aligned left", [](ui::Panel& p) { p.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }},
+        {"another light", [](ui::Panel& p) {
+             QPalette pal = p.palette();
+             pal.setColor(QPalette::Light, Qt::red);
+             p.setPalette(pal);
+         }},
+        {"disabled", [](ui::Panel& p) { p.setEnabled(false); }},
+        {"see-through", [](ui::Panel& p) { p.setColor(QColor(255, 0, 0, 128)); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(kept);
+        c.apply(anew);
+        const QImage expected = anew.grab().toImage();
+        EXPECT_EQ(kept.grab().toImage(), expected);
+        EXPECT_EQ(kept.grab().toImage(), expected) << "painted again from the kept picture";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/colors.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace ui {
@@ -31,32 +32,60 @@ Panel::Panel(const QString& text, QWidget* parent)
 void Panel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    update();
+    changed();
 }
 
 void Panel::setColor(const QColor& color) {
     color_ = color;
-    update();
+    changed();
 }
 
 void Panel::setTextColor(const QColor& color) {
     textColor_ = color;
-    update();
+    changed();
 }
 
 void Panel::setBevelInner(Bevel bevel) {
     inner_ = bevel;
-    update();
+    changed();
 }
 
 void Panel::setBevelOuter(Bevel bevel) {
     outer_ = bevel;
-    update();
+    changed();
 }
 
 void Panel::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    changed();
+}
+
+void Panel::setKeepsPicture(bool keep) {
+    if (keep == keepsPicture_) return;
+    keepsPicture_ = keep;
+    if (!keep) setAttribute(Qt::WA_OpaquePaintEvent, false);
+    changed();
+}
+
+void Panel::changed() {
+    picture_ = QPixmap();
+    // A kept picture covers every pixel of the panel: what lies under it is not painted.
+    if (keepsPicture_) setAttribute(Qt::WA_OpaquePaintEvent, pictureKept());
     update();
+}
+
+void Panel::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+            changed();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
 }
 
 QSize Panel::sizeHint() const {
@@ -66,6 +95,24 @@ QSize Panel::sizeHint() const {
 
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!pictureKept()) {
+        draw(p);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+        // Every pixel is painted over: the panel's colour fills it first.
+        picture_ = QPixmap(pixels);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter onPicture(&picture_);
+        onPicture.setLayoutDirection(layoutDirection());
+        draw(onPicture);
+    }
+    p.drawPixmap(0, 0, picture_);
+}
+
+void Panel::draw(QPainter& p) const {
     QRect r = rect();
     p.fillRect(r, color_);
     drawBevel(p, r, outer_, palette());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace ui {
@@ -30,18 +31,33 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
+    // A panel shown again and again with the same looks (a please-wait window) keeps the
+    // picture it paints and copies it at each paint, instead of laying its text out and
+    // drawing it anew; any change paints the picture again. Only a panel of an opaque
+    // colour keeps one: a see-through one shows what lies under it.
+    void setKeepsPicture(bool keep);
+    bool keepsPicture() const { return keepsPicture_; }
+
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void draw(QPainter& p) const;
+    bool pictureKept() const { return keepsPicture_ && color_.alpha() == 255; }
+    // The looks changed: the kept picture is dropped and the panel paints again.
+    void changed();
+
     QString text_;
     QColor color_;
     QColor textColor_;
     Bevel inner_ = Bevel::None;
     Bevel outer_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;
+    bool keepsPicture_ = false;
+    QPixmap picture_;
 };
 
 }  // namespace ui

@@ -35,6 +35,8 @@ ProgressForm::ProgressForm(const QString& caption, const QString& text, const QC
     font.setFamilies({QStringLiteral("华文中宋"), QStringLiteral("Noto Serif CJK SC")});
     font.setPixelSize(20);
     Panel1->setFont(font);
+    // Shown with the same text at every wait: its text is laid out and drawn once.
+    Panel1->setKeepsPicture(true);
 }
 
 TtjgcForm::TtjgcForm(QWidget* parent)

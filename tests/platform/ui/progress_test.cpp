@@ -114,18 +114,25 @@ Seen runUnderProgress(ui::TtjgcForm& window) {
     return seen;
 }
 
-// Painted before the work: the panel's money green with the green text on it.
-void expectPaintedWithItsText(const QImage& picture) {
+// Painted before the work: the panel's money green with the green text on it, as
+// the panel paints itself.
+void expectPaintedWithItsText(const QImage& picture, const ui::Panel& panel) {
     ASSERT_EQ(picture.size(), QSize(292, 46)) << "nothing painted before the work";
-    int panel = 0, text = 0;
+    int green = 0, text = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
-            if (c == ui::colors::moneyGreen()) ++panel;
+            if (c == ui::colors::moneyGreen()) ++green;
             else if (c.green() - c.red() > 60 && c.green() - c.blue() > 60) ++text;
         }
-    EXPECT_GT(panel, picture.width() * picture.height() / 2);
+    EXPECT_GT(green, picture.width() * picture.height() / 2);
     EXPECT_GT(text, 100);
+    ui::Panel anew(panel.text());
+    anew.setColor(panel.color());
+    anew.setTextColor(panel.textColor());
+    anew.setFont(panel.font());
+    anew.resize(panel.size());
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), anew.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // The progress window stands over the working window, a modal condition window run by
@@ -165,7 +172,7 @@ TEST(ShowProgressTest, ShownOverTheWorkingWindowWithoutTakingItsFocus) {
         }
 
         EXPECT_TRUE(seen.visible);
-        expectPaintedWithItsText(seen.picture);
+        expectPaintedWithItsText(seen.picture, *window.Panel1);
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
         EXPECT_EQ(seen.transientParent, opener.windowHandle());
