@@ -134,7 +134,8 @@ TEST_F(GridDrawingTest, TheCurrentCellKeepsItsColumnsAlignment) {
 // another font, an unstriped and a right-to-left grid; the lines beside a current cell,
 // of the last row and column in view, of a grid scrolled by rows and by pixels, and of
 // a hidden column; the background beside and below the cells; a grid whose style sheet
-// wraps its style.
+// wraps its style; a current row whose texts fit and do not, and rows too low for a
+// line, whose texts the style clips to their cells.
 TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
     QString sql;
     for (int i = 0; i < 6; ++i)
@@ -172,7 +173,10 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         int hidden = -1;
         bool oneRow = false;  // the viewport's background below and beside the cells
         QString sheet;        // a style sheet of the grid's, which wraps its style
+        bool rowSelect = false;
+        int rowHeight = 0;  // 0: the grid's own
     };
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
     for (const Case& c : {Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9},
                           Case{Qt::LeftToRight, Qt::ElideMiddle, ui::GridStyle::Unstriped, 9},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 12},  // a new font
@@ -186,11 +190,16 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, 2, true},
                           Case{Qt::RightToLeft, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {0, 0}, {0, 0}, 1, true},
                           Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {1, 2}, {0, 0}, -1, false,
-                               QStringLiteral("QTableView { color: blue; }")}}) {
+                               QStringLiteral("QTableView { color: blue; }")},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {1, 1}, {0, 0}, -1, false, {}, true},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Unstriped, 9, {2, 2}, {40, 0}, 4, false, {}, true},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {0, 11}, {0, 0}, -1, false, {}, true, 7},
+                          Case{Qt::LeftToRight, Qt::ElideRight, ui::GridStyle::Striped, 9, {-1, -1}, {0, 0}, -1, false, {}, false, 7}}) {
         SCOPED_TRACE(testing::Message() << c.direction << " " << c.mode << " " << int(c.style) << " " << c.points
                                         << " current " << c.current.x() << "," << c.current.y() << " scrolled "
                                         << c.scrolled.x() << "," << c.scrolled.y() << " hidden " << c.hidden
-                                        << (c.oneRow ? " one row" : "") << " sheet " << c.sheet.toStdString());
+                                        << (c.oneRow ? " one row" : "") << " sheet " << c.sheet.toStdString()
+                                        << (c.rowSelect ? " rows" : "") << " row height " << c.rowHeight);
         q.setFilter(db::Filter().equals(QStringLiteral("欠款"), QStringLiteral("0")));
         q.setFiltered(c.oneRow);
         ASSERT_EQ(grid.model()->rowCount(), c.oneRow ? 1 : 12);
@@ -206,6 +215,9 @@ TEST_F(GridDrawingTest, CellsReadAsTheStyleLaysThemOut) {
         static_cast<ui::StripedGridDelegate*>(reference.itemDelegate())->setStyle(c.style);
         for (QTableView* view : {static_cast<QTableView*>(&grid), &reference}) {
             for (int column = 0; column < 5; ++column) view->setColumnHidden(column, column == c.hidden);
+            view->setSelectionBehavior(c.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+            view->verticalHeader()->setMinimumSectionSize(c.rowHeight > 0 ? 1 : -1);
+            view->verticalHeader()->setDefaultSectionSize(c.rowHeight > 0 ? c.rowHeight : rowHeight);
             view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
             view->selectionModel()->clear();
             if (c.current.y() >= 0) view->setCurrentIndex(view->model()->index(c.current.y(), c.current.x()));

@@ -118,7 +118,8 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QStaticText* line = cell.text.isEmpty() ? nullptr : lineOfText(cell.text, textRect.width());
-    if (!cell.text.isEmpty() && !line) return false;
+    // A line taller than its cell is clipped to it by the style.
+    if (!cell.text.isEmpty() && (!line || lineHeight_ > textRect.height())) return false;
     painter->fillRect(option.rect, background(option, index));
     if (!line) return true;
     const Qt::Alignment align = cell.alignment;
@@ -127,7 +128,7 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
     const qreal free = textRect.width() - line->size().width();
     const qreal x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
     const QRect lineRect = QStyle::alignedRect(Qt::LeftToRight, align & Qt::AlignVertical_Mask,
-                                               QSize(textRect.width(), qRound(metrics_.height())), textRect);
+                                               QSize(textRect.width(), lineHeight_), textRect);
     // The style's palette group: an inactive window's cells take its inactive text colour.
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
@@ -142,18 +143,14 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
 void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
     const QRect r = option.rect;
-    painter->save();
-    painter->fillRect(r, colors::selectedCell());
     const auto* model = qobject_cast<const QueryModel*>(index.model());
     QueryModel::CellText cell;
     if (model) {
         cell = model->cellText(index.row(), index.column());
     } else {
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        cell = {index.data(Qt::EditRole).toString(), alignment.isValid() ? alignment.value<Qt::Alignment>() : Qt::AlignLeft};
+        cell = {index.data(Qt::DisplayRole).toString(), alignment.isValid() ? alignment.value<Qt::Alignment>() : Qt::AlignLeft};
     }
-    painter->setClipRect(r);
-    painter->setPen(colors::selectedText());
     // The current cell keeps its column's alignment: numbers stay right-aligned.
     const int horizontal = cell.alignment & Qt::AlignHorizontal_Mask;
     const QRect textRect = r.adjusted(2, 2, -2, 0);
@@ -162,7 +159,19 @@ void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptio
     const QStaticText* line = model && option.direction == Qt::LeftToRight && !cell.text.isEmpty()
                                   ? lineOfText(cell.text, textRect.width())
                                   : nullptr;
+    // A line that lies within the cell loses nothing to the cell's clip: within a pass
+    // it is drawn in the pass's painter state, as the other cells' lines are.
+    const bool clipped = !pass_ || !(cell.text.isEmpty() || (line && lineHeight_ <= textRect.height()));
+    if (clipped) painter->save();
+    painter->fillRect(r, colors::selectedCell());
+    if (cell.text.isEmpty()) {
+        if (clipped) painter->restore();
+        return;
+    }
+    if (clipped) painter->setClipRect(r);
     if (painter->font() != font_) painter->setFont(font_);
+    const QColor text = colors::selectedText();
+    if (painter->pen().color() != text || painter->pen().style() != Qt::SolidLine) painter->setPen(text);
     if (line) {
         const qreal free = textRect.width() - line->size().width();
         const qreal x = horizontal & Qt::AlignRight ? free : horizontal & Qt::AlignHCenter ? free / 2 : 0;
@@ -170,13 +179,14 @@ void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptio
     } else {
         painter->drawText(textRect, horizontal | Qt::AlignTop | Qt::TextSingleLine, cell.text);
     }
-    painter->restore();
+    if (clipped) painter->restore();
 }
 
 void StripedGridDelegate::useFont(const QFont& font) const {
     if (font == font_) return;
     font_ = font;
     metrics_ = QFontMetricsF(font_);
+    lineHeight_ = qRound(metrics_.height());
     texts_.clear();
 }
 

@@ -89,6 +89,7 @@ private:
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
+    mutable int lineHeight_ = qRound(metrics_.height());  // a line's height in whole pixels, as the style places it
     // Per text, whatever the width it is drawn in (the current cell's text stands in a
     // narrower rectangle than the others'): its advance, and its line once it fitted.
     struct Line {
