@@ -220,6 +220,7 @@ void Query::setSQL(const QString& sql) {
     close();
     sql_ = sql;
     utf8_.clear();
+    readSlots_.clear();
 }
 
 const QByteArray& Query::utf8() const {
@@ -267,7 +268,12 @@ bool Query::inspectTable(void* handle, int first) {
 // keeps only those repeated from the row above.
 class Query::Dictionary {
 public:
-    Dictionary(Column& column, std::vector<char>& bytes) : column_(&column), bytes_(&bytes) {}
+    // A table of the size reached before starts at that size instead of doubling its way there.
+    Dictionary(Column& column, std::vector<char>& bytes, size_t startSize)
+        : column_(&column), bytes_(&bytes), firstSlots_(std::bit_ceil(std::max(kFirstSlots, startSize))) {}
+
+    // The size the table reached, to start the next read of the same query at.
+    size_t slotsReached() const { return reached_; }
 
     // Appends the code of the statement's value to the column, adding the value when it is new.
     void read(sqlite3_value* value) {
@@ -293,10 +299,11 @@ public:
 
 private:
     static constexpr size_t kSample = 1024;
+    static constexpr size_t kFirstSlots = 64;
     static constexpr quint32 kShort = 16;  // a text or blob at most this long is all in its key
     // What tells one value from another: a number's word; a text's or blob's size, its first
-    // eight bytes (of a shorter one, all of them) and, of one up to kShort bytes, its last
-    // eight. A longer one is told apart by its bytes as well.
+    // eight bytes (a shorter one's bytes, all of them) and, of one up to kShort bytes, its
+    // last eight. A longer one is told apart by its bytes as well.
     struct Key {
         quint64 word = 0;
         quint64 tail = 0;
@@ -314,11 +321,18 @@ private:
         }
         void bytes(CellKind k, const char* p, quint32 n) {
             meta = (quint64(n) << 8) | quint64(k);
+            // Reads of a fixed size that together cover every byte (overlapping where the
+            // value is shorter): with the size, they tell the value.
             if (n >= 8) {
                 std::memcpy(&word, p, 8);
                 if (n <= kShort) std::memcpy(&tail, p + n - 8, 8);
+            } else if (n >= 4) {
+                quint32 head, end;
+                std::memcpy(&head, p, 4);
+                std::memcpy(&end, p + n - 4, 4);
+                word = quint64(head) | (quint64(end) << 32);
             } else if (n > 0) {
-                std::memcpy(&word, p, n);
+                word = quint64(uchar(p[0])) | (quint64(uchar(p[n / 2])) << 8) | (quint64(uchar(p[n - 1])) << 16);
             }
         }
         CellKind kind() const { return CellKind(meta & 0xff); }
@@ -350,7 +364,10 @@ private:
     // The code of a value other than the row above's.
     quint32 code(const Key& key, const char* data) {
         if (plain_) return add(key, data);
-        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0, 0});
+        if (slots_.empty()) {
+            slots_.assign(firstSlots_, Slot{0, 0, 0, 0});
+            reached_ = std::max(reached_, slots_.size());
+        }
         const quint32 tag = tagOf(key, data);
         const size_t mask = slots_.size() - 1;
         size_t at = (tag >> 8) & mask;
@@ -365,16 +382,18 @@ private:
                 return keep(code, key, held.word);
         }
         const quint32 code = add(key, data);
-        slots_[at] = Slot{key.word, key.tail, tag, code + 1};
-        if (column_->distinct.size() * 2 > slots_.size()) grow();
-        // Checked once, at the first new value after enough rows to tell.
+        // Checked once, at the first new value after enough rows to tell (before the table
+        // grows for it).
         if (!sampled_ && column_->codes.size() >= kSample) {
             sampled_ = true;
             if (column_->distinct.size() * 4 > column_->codes.size() * 3) {
                 plain_ = true;
                 std::vector<Slot>().swap(slots_);
+                return code;
             }
         }
+        slots_[at] = Slot{key.word, key.tail, tag, code + 1};
+        if (column_->distinct.size() * 2 > slots_.size()) grow();
         return code;
     }
     // The row's value becomes the one the next row is checked against.
@@ -401,6 +420,7 @@ private:
     void grow() {
         std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0, 0});
         old.swap(slots_);
+        reached_ = std::max(reached_, slots_.size());
         const size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.code == 0) continue;
@@ -413,6 +433,8 @@ private:
     Column* column_;
     std::vector<char>* bytes_;
     std::vector<Slot> slots_;
+    size_t firstSlots_;
+    size_t reached_ = 0;
     Key last_ = Key::none();  // the row above's value
     qint64 lastOffset_ = 0;   // where its bytes are held
     quint32 lastCode_ = 0;
@@ -596,13 +618,15 @@ void Query::readRows() {
         if (!hasRowid_) table_.clear();
     }
 
-    // A query opened again (the next condition) mostly reads as much as last time.
+    // A query opened again (the next condition) mostly reads as much as last time, and
+    // finds about as many distinct values in each column.
     rows_.reserve(readRows_);
     bytes_.reserve(readBytes_);
+    if (readSlots_.size() != columns_.size()) readSlots_.assign(columns_.size(), 0);
     {
         std::vector<Dictionary> dictionaries;
         dictionaries.reserve(columns_.size());
-        for (Column& c : columns_) dictionaries.emplace_back(c, bytes_);
+        for (size_t i = 0; i < columns_.size(); ++i) dictionaries.emplace_back(columns_[i], bytes_, readSlots_[i]);
         const int columns = int(dictionaries.size());
         for (; more; more = statement->step()) {
             // One call into the statement per cell: the value's own readers take no lock. The
@@ -610,6 +634,7 @@ void Query::readRows() {
             rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
             for (int i = 0; i < columns; ++i) dictionaries[size_t(i)].read(sqlite3_column_value(handle, first + i));
         }
+        for (size_t i = 0; i < dictionaries.size(); ++i) readSlots_[i] = dictionaries[i].slotsReached();
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
