@@ -361,13 +361,11 @@ private:
                                       : quint32(qHashBits(data, key.size(), size_t(kind)));
         return (h << 8) | quint32(kind);
     }
-    // The code of a value other than the row above's.
-    quint32 code(const Key& key, const char* data) {
+    // The code of a value other than the row above's. Looked up where the row is read, so
+    // that the key stays where it was made; a value the table lacks is added apart.
+    Q_ALWAYS_INLINE quint32 code(const Key& key, const char* data) {
         if (plain_) return add(key, data);
-        if (slots_.empty()) {
-            slots_.assign(firstSlots_, Slot{0, 0, 0, 0});
-            reached_ = std::max(reached_, slots_.size());
-        }
+        if (slots_.empty()) start();
         const quint32 tag = tagOf(key, data);
         const size_t mask = slots_.size() - 1;
         size_t at = (tag >> 8) & mask;
@@ -381,6 +379,14 @@ private:
             if (held.size == key.size() && std::memcmp(bytes_->data() + held.word, data, key.size()) == 0)
                 return keep(code, key, held.word);
         }
+        return insert(key, data, tag, at);
+    }
+    Q_NEVER_INLINE void start() {
+        slots_.assign(firstSlots_, Slot{0, 0, 0, 0});
+        reached_ = std::max(reached_, slots_.size());
+    }
+    // Adds a value the table lacks, into its free slot at.
+    Q_NEVER_INLINE quint32 insert(const Key& key, const char* data, quint32 tag, size_t at) {
         const quint32 code = add(key, data);
         // Checked once, at the first new value after enough rows to tell (before the table
         // grows for it).
@@ -396,9 +402,12 @@ private:
         if (column_->distinct.size() * 2 > slots_.size()) grow();
         return code;
     }
-    // The row's value becomes the one the next row is checked against.
+    // The row's value becomes the one the next row is checked against. The key is copied
+    // word by word, as it was written: a wider read of it would wait for those writes.
     quint32 keep(quint32 code, const Key& key, qint64 offset) {
-        last_ = key;
+        last_.word = key.word;
+        last_.tail = key.tail;
+        last_.meta = key.meta;
         lastOffset_ = offset;
         lastCode_ = code;
         return code;
