@@ -261,11 +261,12 @@ bool Query::inspectTable(void* handle, int first) {
 }
 
 // The distinct values of one column while it is read: an open-addressing table of
-// codes, dropped when the read ends. The value of the row above is kept here with its
-// code, so a value repeated down the column is found without the table, and a number or
-// a text of up to sixteen bytes is found in the table without reading the values held. A
-// column whose values hardly repeat (document numbers, amounts) stops looking them up and
-// keeps only those repeated from the row above.
+// codes, dropped when the read ends. The value of the row above and the other one seen
+// before it are kept here with their codes, so a value repeated down the column, or one of
+// two that alternate, is found without the table, and a number or a text of up to sixteen
+// bytes is found in the table without reading the values held. A column whose values
+// hardly repeat (document numbers, amounts) stops looking them up and keeps only those
+// repeated from the two values last seen.
 class Query::Dictionary {
 public:
     // A table of the size reached before starts at that size instead of doubling its way there.
@@ -292,9 +293,14 @@ public:
                 break;
             default: break;  // Null
         }
-        // The row above's value costs one compare of the key (and of a longer value's bytes).
-        const bool above = key == last_ && (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size()) == 0);
-        column_->codes.push_back(above ? lastCode_ : code(key, data));
+        // The row above's value, and the one seen before it (of a column that alternates
+        // between two), cost one compare of the key each (and of a longer value's bytes).
+        if (recent_[0].holds(key, data, *bytes_)) return column_->codes.push_back(recent_[0].code);
+        if (recent_[1].holds(key, data, *bytes_)) {
+            std::swap(recent_[0], recent_[1]);
+            return column_->codes.push_back(recent_[0].code);
+        }
+        column_->codes.push_back(code(key, data));
     }
 
 private:
@@ -405,11 +411,13 @@ private:
     // The row's value becomes the one the next row is checked against. The key is copied
     // word by word, as it was written: a wider read of it would wait for those writes.
     quint32 keep(quint32 code, const Key& key, qint64 offset) {
-        last_.word = key.word;
-        last_.tail = key.tail;
-        last_.meta = key.meta;
-        lastOffset_ = offset;
-        lastCode_ = code;
+        recent_[1] = recent_[0];
+        Recent& last = recent_[0];
+        last.key.word = key.word;
+        last.key.tail = key.tail;
+        last.key.meta = key.meta;
+        last.offset = offset;
+        last.code = code;
         return code;
     }
     // Adds the row's value as the column's next distinct one, and keeps it.
@@ -444,9 +452,16 @@ private:
     std::vector<Slot> slots_;
     size_t firstSlots_;
     size_t reached_ = 0;
-    Key last_ = Key::none();  // the row above's value
-    qint64 lastOffset_ = 0;   // where its bytes are held
-    quint32 lastCode_ = 0;
+    // A value read lately, with where its bytes are held.
+    struct Recent {
+        Key key = Key::none();
+        qint64 offset = 0;
+        quint32 code = 0;
+        bool holds(const Key& k, const char* data, const std::vector<char>& bytes) const {
+            return k == key && (k.whole() || std::memcmp(bytes.data() + offset, data, k.size()) == 0);
+        }
+    };
+    Recent recent_[2];  // the row above's value, and the other one before it
     bool sampled_ = false;
     bool plain_ = false;
 };

@@ -183,10 +183,11 @@ TEST_F(QueryStorageTest, ManyRowsReadAndSortAsTheirValues) {
     same("[杂],[编号]", "mixed kinds");
 }
 
-// Values alike in their bytes or their text: each follows each other one (checked against
-// the row above) and comes again after them all (found among the distinct values), in a
-// column read through its distinct values and in one that hardly repeats, over more rows
-// than a block of cells holds. Each comes back as stored: of its kind, to the bit.
+// Values alike in their bytes or their text: each follows each other one, alternating
+// (checked against the row above and the value before it), and comes again after them all
+// (found among the distinct values), in a column read through its distinct values and in
+// one that hardly repeats, over more rows than a block of cells holds. Each comes back as
+// stored: of its kind, to the bit.
 TEST_F(QueryStorageTest, ValuesAlikeInTheirBytesComeBackApart) {
     const QStringList alike = {
         "null", "''", "x''", "0", "0.0", "-0.0", "'0'", "x'00'", "cast(x'00' as text)", "1.0",
