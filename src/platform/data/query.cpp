@@ -870,10 +870,17 @@ void Query::rebuildView(int keepRow) {
         view_.push_back(i);
     }
     if (!columns.empty()) {
+        // Rows as read (no row edited or added) holding one value of a column are alike
+        // in it by their codes alone.
+        const bool asRead = edits_.empty();
         const auto before = [&](int a, int b) {
             const Row& x = rows_[size_t(a)];
             const Row& y = rows_[size_t(b)];
             for (size_t k = 0; k < columns.size(); ++k) {
+                if (asRead) {
+                    const Blocks<quint32>& codes = columns_[size_t(columns[k])].codes;
+                    if (codes[size_t(x.stored)] == codes[size_t(y.stored)]) continue;
+                }
                 const int order = compareRows(x, y, columns[k]);
                 if (order != 0) return sort_[qsizetype(k)].descending ? order > 0 : order < 0;
             }
