@@ -220,6 +220,7 @@ void Query::setSQL(const QString& sql) {
     close();
     sql_ = sql;
     utf8_.clear();
+    readSlots_.clear();
 }
 
 const QByteArray& Query::utf8() const {
@@ -260,14 +261,20 @@ bool Query::inspectTable(void* handle, int first) {
 }
 
 // The distinct values of one column while it is read: an open-addressing table of
-// codes, dropped when the read ends. The value of the row above is kept here with its
-// code, so a value repeated down the column is found without the table, and a number or
-// a text of up to sixteen bytes is found in the table without reading the values held. A
-// column whose values hardly repeat (document numbers, amounts) stops looking them up and
-// keeps only those repeated from the row above.
+// codes, dropped when the read ends. The value of the row above and the other one seen
+// before it are kept here with their codes, so a value repeated down the column, or one of
+// two that alternate, is found without the table, and a number or a text of up to sixteen
+// bytes is found in the table without reading the values held. A column whose values
+// hardly repeat (document numbers, amounts) stops looking them up and keeps only those
+// repeated from the two values last seen.
 class Query::Dictionary {
 public:
-    Dictionary(Column& column, std::vector<char>& bytes) : column_(&column), bytes_(&bytes) {}
+    // A table of the size reached before starts at that size instead of doubling its way there.
+    Dictionary(Column& column, std::vector<char>& bytes, size_t startSize)
+        : column_(&column), bytes_(&bytes), firstSlots_(std::bit_ceil(std::max(kFirstSlots, startSize))) {}
+
+    // The size the table reached, to start the next read of the same query at.
+    size_t slotsReached() const { return reached_; }
 
     // Appends the code of the statement's value to the column, adding the value when it is new.
     void read(sqlite3_value* value) {
@@ -286,17 +293,23 @@ public:
                 break;
             default: break;  // Null
         }
-        // The row above's value costs one compare of the key (and of a longer value's bytes).
-        const bool above = key == last_ && (key.whole() || std::memcmp(bytes_->data() + lastOffset_, data, key.size()) == 0);
-        column_->codes.push_back(above ? lastCode_ : code(key, data));
+        // The row above's value, and the one seen before it (of a column that alternates
+        // between two), cost one compare of the key each (and of a longer value's bytes).
+        if (recent_[0].holds(key, data, *bytes_)) return column_->codes.push_back(recent_[0].code);
+        if (recent_[1].holds(key, data, *bytes_)) {
+            std::swap(recent_[0], recent_[1]);
+            return column_->codes.push_back(recent_[0].code);
+        }
+        column_->codes.push_back(code(key, data));
     }
 
 private:
     static constexpr size_t kSample = 1024;
+    static constexpr size_t kFirstSlots = 64;
     static constexpr quint32 kShort = 16;  // a text or blob at most this long is all in its key
     // What tells one value from another: a number's word; a text's or blob's size, its first
-    // eight bytes (of a shorter one, all of them) and, of one up to kShort bytes, its last
-    // eight. A longer one is told apart by its bytes as well.
+    // eight bytes (a shorter one's bytes, all of them) and, of one up to kShort bytes, its
+    // last eight. A longer one is told apart by its bytes as well.
     struct Key {
         quint64 word = 0;
         quint64 tail = 0;
@@ -314,11 +327,18 @@ private:
         }
         void bytes(CellKind k, const char* p, quint32 n) {
             meta = (quint64(n) << 8) | quint64(k);
+            // Reads of a fixed size that together cover every byte (overlapping where the
+            // value is shorter): with the size, they tell the value.
             if (n >= 8) {
                 std::memcpy(&word, p, 8);
                 if (n <= kShort) std::memcpy(&tail, p + n - 8, 8);
+            } else if (n >= 4) {
+                quint32 head, end;
+                std::memcpy(&head, p, 4);
+                std::memcpy(&end, p + n - 4, 4);
+                word = quint64(head) | (quint64(end) << 32);
             } else if (n > 0) {
-                std::memcpy(&word, p, n);
+                word = quint64(uchar(p[0])) | (quint64(uchar(p[n / 2])) << 8) | (quint64(uchar(p[n - 1])) << 16);
             }
         }
         CellKind kind() const { return CellKind(meta & 0xff); }
@@ -347,10 +367,11 @@ private:
                                       : quint32(qHashBits(data, key.size(), size_t(kind)));
         return (h << 8) | quint32(kind);
     }
-    // The code of a value other than the row above's.
-    quint32 code(const Key& key, const char* data) {
+    // The code of a value other than the row above's. Looked up where the row is read, so
+    // that the key stays where it was made; a value the table lacks is added apart.
+    Q_ALWAYS_INLINE quint32 code(const Key& key, const char* data) {
         if (plain_) return add(key, data);
-        if (slots_.empty()) slots_.assign(64, Slot{0, 0, 0, 0});
+        if (slots_.empty()) start();
         const quint32 tag = tagOf(key, data);
         const size_t mask = slots_.size() - 1;
         size_t at = (tag >> 8) & mask;
@@ -364,24 +385,39 @@ private:
             if (held.size == key.size() && std::memcmp(bytes_->data() + held.word, data, key.size()) == 0)
                 return keep(code, key, held.word);
         }
+        return insert(key, data, tag, at);
+    }
+    Q_NEVER_INLINE void start() {
+        slots_.assign(firstSlots_, Slot{0, 0, 0, 0});
+        reached_ = std::max(reached_, slots_.size());
+    }
+    // Adds a value the table lacks, into its free slot at.
+    Q_NEVER_INLINE quint32 insert(const Key& key, const char* data, quint32 tag, size_t at) {
         const quint32 code = add(key, data);
-        slots_[at] = Slot{key.word, key.tail, tag, code + 1};
-        if (column_->distinct.size() * 2 > slots_.size()) grow();
-        // Checked once, at the first new value after enough rows to tell.
+        // Checked once, at the first new value after enough rows to tell (before the table
+        // grows for it).
         if (!sampled_ && column_->codes.size() >= kSample) {
             sampled_ = true;
             if (column_->distinct.size() * 4 > column_->codes.size() * 3) {
                 plain_ = true;
                 std::vector<Slot>().swap(slots_);
+                return code;
             }
         }
+        slots_[at] = Slot{key.word, key.tail, tag, code + 1};
+        if (column_->distinct.size() * 2 > slots_.size()) grow();
         return code;
     }
-    // The row's value becomes the one the next row is checked against.
+    // The row's value becomes the one the next row is checked against. The key is copied
+    // word by word, as it was written: a wider read of it would wait for those writes.
     quint32 keep(quint32 code, const Key& key, qint64 offset) {
-        last_ = key;
-        lastOffset_ = offset;
-        lastCode_ = code;
+        recent_[1] = recent_[0];
+        Recent& last = recent_[0];
+        last.key.word = key.word;
+        last.key.tail = key.tail;
+        last.key.meta = key.meta;
+        last.offset = offset;
+        last.code = code;
         return code;
     }
     // Adds the row's value as the column's next distinct one, and keeps it.
@@ -401,6 +437,7 @@ private:
     void grow() {
         std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0, 0});
         old.swap(slots_);
+        reached_ = std::max(reached_, slots_.size());
         const size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.code == 0) continue;
@@ -413,9 +450,18 @@ private:
     Column* column_;
     std::vector<char>* bytes_;
     std::vector<Slot> slots_;
-    Key last_ = Key::none();  // the row above's value
-    qint64 lastOffset_ = 0;   // where its bytes are held
-    quint32 lastCode_ = 0;
+    size_t firstSlots_;
+    size_t reached_ = 0;
+    // A value read lately, with where its bytes are held.
+    struct Recent {
+        Key key = Key::none();
+        qint64 offset = 0;
+        quint32 code = 0;
+        bool holds(const Key& k, const char* data, const std::vector<char>& bytes) const {
+            return k == key && (k.whole() || std::memcmp(bytes.data() + offset, data, k.size()) == 0);
+        }
+    };
+    Recent recent_[2];  // the row above's value, and the other one before it
     bool sampled_ = false;
     bool plain_ = false;
 };
@@ -596,13 +642,15 @@ void Query::readRows() {
         if (!hasRowid_) table_.clear();
     }
 
-    // A query opened again (the next condition) mostly reads as much as last time.
+    // A query opened again (the next condition) mostly reads as much as last time, and
+    // finds about as many distinct values in each column.
     rows_.reserve(readRows_);
     bytes_.reserve(readBytes_);
+    if (readSlots_.size() != columns_.size()) readSlots_.assign(columns_.size(), 0);
     {
         std::vector<Dictionary> dictionaries;
         dictionaries.reserve(columns_.size());
-        for (Column& c : columns_) dictionaries.emplace_back(c, bytes_);
+        for (size_t i = 0; i < columns_.size(); ++i) dictionaries.emplace_back(columns_[i], bytes_, readSlots_[i]);
         const int columns = int(dictionaries.size());
         for (; more; more = statement->step()) {
             // One call into the statement per cell: the value's own readers take no lock. The
@@ -610,6 +658,7 @@ void Query::readRows() {
             rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
             for (int i = 0; i < columns; ++i) dictionaries[size_t(i)].read(sqlite3_column_value(handle, first + i));
         }
+        for (size_t i = 0; i < dictionaries.size(); ++i) readSlots_[i] = dictionaries[i].slotsReached();
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
@@ -821,10 +870,17 @@ void Query::rebuildView(int keepRow) {
         view_.push_back(i);
     }
     if (!columns.empty()) {
+        // Rows as read (no row edited or added) holding one value of a column are alike
+        // in it by their codes alone.
+        const bool asRead = edits_.empty();
         const auto before = [&](int a, int b) {
             const Row& x = rows_[size_t(a)];
             const Row& y = rows_[size_t(b)];
             for (size_t k = 0; k < columns.size(); ++k) {
+                if (asRead) {
+                    const Blocks<quint32>& codes = columns_[size_t(columns[k])].codes;
+                    if (codes[size_t(x.stored)] == codes[size_t(y.stored)]) continue;
+                }
                 const int order = compareRows(x, y, columns[k]);
                 if (order != 0) return sort_[qsizetype(k)].descending ? order > 0 : order < 0;
             }

@@ -290,6 +290,7 @@ private:
     std::vector<char> bytes_;
     size_t readRows_ = 0;   // the size of the last read
     size_t readBytes_ = 0;
+    std::vector<size_t> readSlots_;  // per column, the size its table of distinct values reached
     std::vector<int> view_;  // indexes into rows_
     int cursor_ = -1;
     bool eof_ = true;

@@ -312,9 +312,15 @@ DataGrid::DataGrid(QWidget* parent, GridStyle style)
         if (std::exchange(pressMovedRow_, false) || !index.isValid()) return;
         emit rowChosen(index.row());
     });
-    // After the rows are replaced the grid shows the query's current row again.
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showQueryRow(query() ? query()->currentRow() : -1); });
+    // After the rows are replaced the grid shows the query's current row again. While they
+    // are, a current cell that the removal of rows moves is not the operator's choice.
+    const auto showCurrent = [this] { showQueryRow(query() ? query()->currentRow() : -1); };
+    connect(model_, &QAbstractItemModel::modelReset, this, showCurrent);
+    connect(model_, &QueryModel::rowsAboutToBeReplaced, this, [this] { replacingRows_ = true; });
+    connect(model_, &QueryModel::rowsReplaced, this, [this, showCurrent] {
+        replacingRows_ = false;
+        showCurrent();
+    });
 }
 
 void DataGrid::setQuery(db::Query* q) {
@@ -362,7 +368,8 @@ void DataGrid::showQueryRow(int row) {
 
 void DataGrid::takeCurrentRow(const QModelIndex& current) {
     db::Query* q = query();
-    if (syncing_ || !current.isValid() || !q || !q->isOpen() || current.row() == q->currentRow()) return;
+    if (syncing_ || replacingRows_ || !current.isValid() || !q || !q->isOpen() || current.row() == q->currentRow())
+        return;
     syncing_ = true;
     try {
         q->setCurrentRow(current.row());
@@ -448,6 +455,14 @@ namespace {
 struct VoucherColumns {
     std::function<bool(const QString&)> isVoucherColumn;
     QStringList widestNumbers;
+    // The answer for each field asked about: the grids ask again at every refill.
+    QHash<QString, bool> known;
+    bool holdsVouchers(const QString& field) {
+        if (!isVoucherColumn) return false;
+        auto found = known.constFind(field);
+        if (found == known.cend()) found = known.insert(field, isVoucherColumn(field));
+        return *found;
+    }
     // The widest number's advance in each font (and resolution) it was measured in: the
     // grids are laid out again at every refill, in the few fonts of the program.
     struct Advance {
@@ -464,7 +479,7 @@ VoucherColumns& voucherColumns() {
 }  // namespace
 
 void SetVoucherColumns(std::function<bool(const QString& field)> isVoucherColumn, const QStringList& widestNumbers) {
-    voucherColumns() = {std::move(isVoucherColumn), widestNumbers, {}};
+    voucherColumns() = {std::move(isVoucherColumn), widestNumbers, {}, {}};
 }
 
 void ShowFigures(DataGrid* grid, const QStringList& unitPriceFields) {
@@ -498,20 +513,23 @@ void LayoutGrid(DataGrid* grid, const QStringList& hiddenFields, const QList<int
     QList<int> hidden;
     for (const QString& field : hiddenFields)
         if (const int c = grid->columnOf(field); c >= 0) hidden.append(c);
+    std::optional<int> voucherWidth;
     int next = 0;
     bool first = true;
     for (int c = 0; c < columns; ++c) {
         grid->setColumnHidden(c, hidden.contains(c));
         if (hidden.contains(c)) continue;
-        if (first && firstColumnColor.isValid()) {
-            db::Query* q = grid->query();
-            grid->queryModel()->setColumnColor(q->fieldName(c), firstColumnColor);
-        }
+        db::Query* q = grid->query();
+        if (first && firstColumnColor.isValid()) grid->queryModel()->setColumnColor(q->fieldName(c), firstColumnColor);
         first = false;
-        if (next < widths.size()) grid->setColumnWidth(c, widths[next++]);
-        const auto& isVoucherColumn = voucherColumns().isVoucherColumn;
-        if (isVoucherColumn && isVoucherColumn(grid->query()->fieldName(c)))
-            grid->setColumnWidth(c, std::max(grid->columnWidth(c), voucherColumnWidth(grid)));
+        // Each column is given its width once: the grid lays out its columns again at
+        // every width that changes.
+        int width = next < widths.size() ? widths[next++] : grid->columnWidth(c);
+        if (voucherColumns().holdsVouchers(q->fieldName(c))) {
+            if (!voucherWidth) voucherWidth = voucherColumnWidth(grid);
+            width = std::max(width, *voucherWidth);
+        }
+        if (width != grid->columnWidth(c)) grid->setColumnWidth(c, width);
     }
 }
 

@@ -151,6 +151,7 @@ private:
     QueryModel* model_;
     StripedGridDelegate* delegate_;
     bool syncing_ = false;
+    bool replacingRows_ = false;  // the model is replacing the query's rows
     bool operatorInput_ = false;  // within the operator's key or mouse event
     bool pressMovedRow_ = false;  // the last mouse press made another row current
 };

@@ -61,24 +61,32 @@ void QueryModel::resetAll() {
     endResetModel();
 }
 
+bool QueryModel::sameColumns() const {
+    if (query_->fieldCount() != columns_.size()) return false;
+    for (int c = 0; c < columns_.size(); ++c)
+        if (query_->fieldName(c) != columns_[c]) return false;
+    return true;
+}
+
 void QueryModel::followQuery() {
-    const bool open = query_ && query_->isOpen();
-    const QStringList columns = open ? query_->fieldNames() : QStringList();
-    if (columns.isEmpty() && columns_.isEmpty() && rows_ == 0) return;  // empty, and told so
-    if (columns != columns_ || columns.isEmpty()) return resetAll();
-    // Same fields (a filter, a sort, a row added or deleted, a re-open): the rows are
-    // replaced, and the views keep their column layout.
+    const int fields = query_ && query_->isOpen() ? query_->fieldCount() : 0;
+    if (fields == 0 && columns_.isEmpty() && rows_ == 0) return;  // empty, and told so
+    if (fields == 0 || !sameColumns()) return resetAll();
+    // Same fields (a filter, a sort, a row added or deleted, a re-open): the views keep
+    // their column layout, and lay out their rows again only where their number changed.
     const int rows = query_->recordCount();
-    if (rows_ > 0) {
-        beginRemoveRows({}, 0, rows_ - 1);
-        rows_ = 0;
+    emit rowsAboutToBeReplaced();
+    if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
         endRemoveRows();
-    }
-    if (rows > 0) {
-        beginInsertRows({}, 0, rows - 1);
+    } else if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
         endInsertRows();
     }
+    if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, int(columns_.size()) - 1));
+    emit rowsReplaced();
 }
 
 void QueryModel::resolveColumns() {

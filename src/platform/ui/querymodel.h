@@ -55,6 +55,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // Around a change of the query's rows over the same fields: between the two the rows
+    // held in common are told changed and only the difference in their number is
+    // inserted or removed, so a view that follows the query's current row leaves it alone
+    // until the change is told whole.
+    void rowsAboutToBeReplaced();
+    void rowsReplaced();
+
 private:
     // How a column shows its cells, resolved from the per-field options whenever the
     // columns or the options change, so painting looks nothing up by name.
@@ -65,6 +73,7 @@ private:
     };
 
     void followQuery();  // the rows or columns of the query changed
+    bool sameColumns() const;  // the query's fields are the columns told
     void resetAll();
     void resolveColumns();
     void optionsChanged();

@@ -183,16 +183,19 @@ TEST_F(QueryStorageTest, ManyRowsReadAndSortAsTheirValues) {
     same("[杂],[编号]", "mixed kinds");
 }
 
-// Values alike in their bytes or their text: each follows each other one (checked against
-// the row above) and comes again after them all (found among the distinct values), in a
-// column read through its distinct values and in one that hardly repeats, over more rows
-// than a block of cells holds. Each comes back as stored: of its kind, to the bit.
+// Values alike in their bytes or their text: each follows each other one, alternating
+// (checked against the row above and the value before it), and comes again after them all
+// (found among the distinct values), in a column read through its distinct values and in
+// one that hardly repeats, over more rows than a block of cells holds. Each comes back as
+// stored: of its kind, to the bit.
 TEST_F(QueryStorageTest, ValuesAlikeInTheirBytesComeBackApart) {
     const QStringList alike = {
         "null", "''", "x''", "0", "0.0", "-0.0", "'0'", "x'00'", "cast(x'00' as text)", "1.0",
         "4607182418800017408",  // the bits of 1.0 as an integer
         "7", "7.0", "'7'", "'a'", "x'61'", "'b'", "'ab'", "'ba'", "'abc'", "'aXc'", "x'616263'", "'甲'", "'乙'",
-        "cast(x'610062' as text)", "cast(x'610063' as text)", "'abcd'", "'abce'", "'xbcd'", "'abcde'", "'abXde'",
+        "cast(x'610062' as text)", "cast(x'610063' as text)", "'aa'", "'aab'", "'abb'", "'abcd'", "'abce'", "'xbcd'",
+        "'abcde'", "'abXde'", "'abcdX'", "'Xbcde'", "'abcdef'", "'abcXef'", "'abcdeX'", "'abcdefg'", "'abcXefg'",
+        "'abcdefX'", "'Xbcdefg'", "x'61626364656667'",
         "'abcdefgh'", "'abcdefgi'", "'abcdefghi'", "'abcdefghj'", "'abcdXfghi'", "'abcdefghijklmnop'",
         "'abcdefgXijklmnop'", "'abcdefghXjklmnop'", "'abcdefghijklmnoq'", "'abcdefghijklmnopq'",
         "'abcdefghXjklmnopq'", "'abcdefghijklmnopr'", "x'6162636465666768696a6b6c6d6e6f70'",
@@ -226,6 +229,37 @@ TEST_F(QueryStorageTest, ValuesAlikeInTheirBytesComeBackApart) {
         for (; plain.next(); ++row) {
             ASSERT_LT(row, q.recordCount());
             ASSERT_EQ(described(q.value(row, 1)), described(plain.value(1))) << "row " << row << where;
+        }
+        EXPECT_EQ(row, q.recordCount());
+    }
+}
+
+// A query opened again starts each column's table of distinct values at the size the
+// last read reached: after a read of many distinct values, one of a few and one of more
+// still come back as stored.
+TEST_F(QueryStorageTest, AQueryOpenedAgainReadsWhateverItFindsAsStored) {
+    db::Query("create table [再] ([编号] integer primary key, [文] text, [数] real)").execSQL();
+    db::Query q("select [编号],[文],[数] from [再] order by [编号]");
+    const auto fill = [](int rows, int distinct) {
+        db::Query("delete from [再]").execSQL();
+        db::Query(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1)"
+                                 " insert into [再] select i, 'T'||((i*7919) % %2), ((i*7919) % %2)/4.0 from n")
+                      .arg(rows)
+                      .arg(distinct))
+            .execSQL();
+    };
+    const struct {
+        int rows, distinct;
+    } reads[] = {{3000, 700}, {3000, 3}, {12000, 5000}, {200, 150}};
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.distinct);
+        fill(read.rows, read.distinct);
+        q.open();
+        db::Reader sql(q.sql());
+        int row = 0;
+        for (; sql.next(); ++row) {
+            ASSERT_LT(row, q.recordCount());
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(q.value(row, c), sql.value(c)) << "row " << row << " column " << c;
         }
         EXPECT_EQ(row, q.recordCount());
     }

@@ -192,12 +192,13 @@ TEST_F(DataGridTest, LayoutGridCentresTitlesHidesKeysAndSetsWidthsInOrder) {
 }
 
 // Each change of the query's rows reaches the views once: closing empties the grid with
-// one reset, opening fills it with one, and a sort or a filter over the same fields
-// replaces the rows once (removed and inserted: the columns keep their layout). After
-// each the grid shows the query's current row, selected.
+// one reset, opening fills it with one, and a re-open, a sort or a filter over the same
+// fields tells the rows held in common changed and inserts or removes only the difference
+// in their number (the columns keep their layout). After each the grid shows the query's
+// current row, selected.
 TEST_F(DataGridTest, EachChangeOfTheRowsReachesTheViewsOnce) {
     struct Told {
-        int resets = 0, removals = 0, insertions = 0;
+        int resets = 0, removals = 0, insertions = 0, changes = 0;
         bool operator==(const Told&) const = default;
     };
     Told told;
@@ -205,6 +206,11 @@ TEST_F(DataGridTest, EachChangeOfTheRowsReachesTheViewsOnce) {
     QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++told.resets; });
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { ++told.removals; });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++told.insertions; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        ++told.changes;
+        EXPECT_EQ(from, model->index(0, 0));
+        EXPECT_EQ(to, model->index(model->rowCount() - 1, model->columnCount() - 1));
+    });
     struct Case {
         const char* change;
         std::function<void()> run;
@@ -212,25 +218,43 @@ TEST_F(DataGridTest, EachChangeOfTheRowsReachesTheViewsOnce) {
         int rows;
     };
     const Case cases[] = {
-        {"close", [&] { query.close(); }, {1, 0, 0}, 0},
-        {"close again", [&] { query.close(); }, {0, 0, 0}, 0},
-        {"open", [&] { query.open(); }, {1, 0, 0}, 3},
-        {"sort", [&] { query.setSort(QStringLiteral("[序号] desc")); }, {0, 1, 1}, 3},
+        {"close", [&] { query.close(); }, {1, 0, 0, 0}, 0},
+        {"close again", [&] { query.close(); }, {0, 0, 0, 0}, 0},
+        {"open", [&] { query.open(); }, {1, 0, 0, 0}, 3},
+        {"open again", [&] { query.open(); }, {0, 0, 0, 1}, 3},
+        {"sort", [&] { query.setSort(QStringLiteral("[序号] desc")); }, {0, 0, 0, 1}, 3},
         {"filter", [&] {
              query.setFilter(db::Filter().equals(QStringLiteral("货品名称"), QStringLiteral("乙")));
              query.setFiltered(true);
-         }, {0, 1, 1}, 1},
+         }, {0, 1, 0, 1}, 1},
+        {"filter off", [&] { query.setFiltered(false); }, {0, 0, 1, 1}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         told = {};
         c.run();
         EXPECT_TRUE(told == c.expected) << told.resets << " resets, " << told.removals << " removals, "
-                                        << told.insertions << " insertions";
+                                        << told.insertions << " insertions, " << told.changes << " changes";
         ASSERT_EQ(model->rowCount(), c.rows);
         EXPECT_EQ(grid.currentIndex().row(), query.currentRow());
         if (c.rows > 0) EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()));
     }
+}
+
+// Rows removed under the grid's current cell move it to a row that remains; that move is
+// the grid's, not the operator's choice: the query keeps the row its change made current.
+TEST_F(DataGridTest, RowsRemovedUnderTheCurrentCellLeaveTheQuerysCurrentRow) {
+    int chosen = 0;
+    QObject::connect(&grid, &ui::DataGrid::rowChosen, [&] { ++chosen; });
+    query.setCurrentRow(2);
+    ASSERT_EQ(grid.currentIndex().row(), 2);
+    query.setFilter(db::Filter().where(QStringLiteral("序号"), db::CompareOp::Less, 3));
+    query.setFiltered(true);  // rows 0 and 1 remain, and the first is current
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(query.currentRow(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()));
+    EXPECT_EQ(chosen, 0);
 }
 
 // A voucher column is as wide as the widest number in the grid's own font: measured
@@ -251,6 +275,12 @@ TEST_F(DataGridTest, AVoucherColumnFitsTheWidestNumberInTheGridsFont) {
         EXPECT_EQ(ui::voucherColumnWidth(&grid), fits(QStringLiteral("XS2025-0001")));
         ui::LayoutGrid(&grid, {}, {40, 40, 10});
         EXPECT_EQ(grid.columnWidth(2), fits(QStringLiteral("XS2025-0001")));
+        // Laid out again as it stands (the next refill), no column is resized.
+        int resized = 0;
+        const auto counting = QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, [&] { ++resized; });
+        ui::LayoutGrid(&grid, {}, {40, 40, 10});
+        QObject::disconnect(counting);
+        EXPECT_EQ(resized, 0);
     }
     ui::SetVoucherColumns([](const QString& field) { return field == QStringLiteral("货品名称"); },
                           {QStringLiteral("XS2025-00000001")});
