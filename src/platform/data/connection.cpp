@@ -178,6 +178,19 @@ void Connection::addFunction(const QString& name, NumberFunction function) {
 }
 
 void Connection::installFunctions() {
+    sqlite3_create_function_v2(
+        handle_, kRowFunction, -1, SQLITE_UTF8, this,
+        [](sqlite3_context* context, int count, sqlite3_value** values) {
+            RowReader* reader = static_cast<Connection*>(sqlite3_user_data(context))->rowReader_;
+            if (!reader) return sqlite3_result_error(context, "no read is running", -1);
+            // Nothing is thrown back through SQLite.
+            try {
+                if (!reader->row(count, values)) sqlite3_result_error(context, "the values are not a row of the read", -1);
+            } catch (...) {
+                sqlite3_result_error_nomem(context);
+            }
+        },
+        nullptr, nullptr, nullptr);
     for (const auto& f : functions_)
         sqlite3_create_function_v2(handle_, f.first.toUtf8().constData(), 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    reinterpret_cast<void*>(f.second), callNumberFunction, nullptr, nullptr, nullptr);

@@ -9,9 +9,11 @@
 
 #include <future>
 #include <memory>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
+typedef struct Mem sqlite3_value;  // as sqlite3.h declares it
 
 namespace db {
 
@@ -63,6 +65,19 @@ public:
     using NumberFunction = double (*)(double, int);
     void addFunction(const QString& name, NumberFunction function);
 
+    // A select that calls the row function, kRowFunction(value, ...), hands each row's
+    // values to the reader set while it runs, in one call per row: the values are read
+    // where the statement holds them, without taking the connection's lock for each.
+    // A call while no reader is set, or one the reader refuses, fails the statement.
+    static constexpr const char* kRowFunction = "__read_row";
+    struct RowReader {
+        virtual ~RowReader() = default;
+        // False when the values are not a row of the read (the statement then fails).
+        virtual bool row(int count, sqlite3_value** values) = 0;
+    };
+    // The reader for the select about to run; returns the one set before.
+    RowReader* setRowReader(RowReader* reader) { return std::exchange(rowReader_, reader); }
+
     // Prepared statements kept for reuse, keyed by their SQL text (internal to the data
     // layer; use detail::Statement). takeStatement hands out a reset statement with no
     // bindings, prepared on first use; a statement taken twice at once is prepared anew.
@@ -102,6 +117,7 @@ private:
     int openAttempts_ = 0;
     int busyTimeout_ = kDefaultBusyTimeout;
     QList<QPair<QString, NumberFunction>> functions_;
+    RowReader* rowReader_ = nullptr;
     void installFunctions();
     void installCallbacks();
     void gatherMissingStatistics();

@@ -616,6 +616,7 @@ void Query::readRows() {
         static const QRegularExpression select(QStringLiteral(R"(^\s*select\s)"), QRegularExpression::CaseInsensitiveOption);
         QString withRowid = sql_;
         withRowid.replace(select, QStringLiteral("select rowid as [__rowid__], "));
+        if (readThroughRowFunction(withRowid)) return;
         try {
             statement.emplace(connection(), withRowid.toUtf8());
             if (statement->empty() || sqlite3_column_count(statement->handle()) < 1 ||
@@ -662,6 +663,79 @@ void Query::readRows() {
     }
     readRows_ = rows_.size();
     readBytes_ = bytes_.size();
+}
+
+// A single-table select with its rowid, read through the connection's row function: one
+// call per row hands over the row's values (see Connection::RowReader). The columns are
+// told by the select prepared afresh, so they are the table's as it stands; the select
+// runs wrapped, as the one table expression of a select of the row function, which reads
+// the same rows in the same order. False, with nothing read, where the text is not one
+// such select; the caller then reads it as any other.
+bool Query::readThroughRowFunction(const QString& withRowid) {
+    // A wrapped select keeps its rows but not an order of its own (SQLite drops the order
+    // of a table expression): a select with an order, or a part of one, is read as it is.
+    static const QRegularExpression ordered(QStringLiteral(R"(\b(order\s+by|limit|offset)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (ordered.match(withRowid).hasMatch()) return false;
+    const QByteArray text = withRowid.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(connection().handle(), text.constData(), int(text.size()), &prepared, &rest) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> probe(prepared, sqlite3_finalize);
+    if (!prepared || !sqlite3_stmt_readonly(prepared) || sqlite3_column_count(prepared) < 2 ||
+        qstrcmp(sqlite3_column_name(prepared, 0), "__rowid__") != 0)
+        return false;
+    // The first statement alone, as a plain read runs it; a line break ends a comment it ends with.
+    QByteArray select = text.left(rest ? qsizetype(rest - text.constData()) : text.size()).trimmed();
+    while (select.endsWith(';')) select = select.chopped(1).trimmed();
+    const int values = sqlite3_column_count(prepared);
+    QByteArray names;
+    for (int i = 0; i < values; ++i) names += (i ? ",c" : "c") + QByteArray::number(i);
+    const QByteArray wrapped = "with __rows(" + names + ") as (" + select + "\n) select " + Connection::kRowFunction +
+                               "(" + names + ") from __rows";
+    std::optional<Statement> statement;
+    try {
+        statement.emplace(connection(), wrapped);
+    } catch (const Error&) {
+        return false;
+    }
+
+    for (int i = 1; i < values; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(prepared, i)), {}, {}, {}});
+    hasRowid_ = inspectTable(prepared, 1);
+    if (!hasRowid_) table_.clear();
+    rows_.reserve(readRows_);
+    bytes_.reserve(readBytes_);
+    if (readSlots_.size() != columns_.size()) readSlots_.assign(columns_.size(), 0);
+    struct Rows final : Connection::RowReader {
+        Query& query;
+        std::vector<Dictionary> dictionaries;
+        explicit Rows(Query& q) : query(q) {
+            dictionaries.reserve(q.columns_.size());
+            for (size_t i = 0; i < q.columns_.size(); ++i)
+                dictionaries.emplace_back(q.columns_[i], q.bytes_, q.readSlots_[i]);
+        }
+        bool row(int count, sqlite3_value** values) override {
+            if (count != int(dictionaries.size()) + 1) return false;
+            query.rows_.push_back({query.hasRowid_ ? sqlite3_value_int64(values[0]) : 0, int(query.rows_.size()), -1});
+            for (size_t i = 0; i < dictionaries.size(); ++i) dictionaries[i].read(values[i + 1]);
+            return true;
+        }
+    } rows(*this);
+    struct Reading {
+        Connection& connection;
+        Connection::RowReader* before;
+        ~Reading() { connection.setRowReader(before); }
+    } reading{connection(), connection().setRowReader(&rows)};
+    statement->bindNamed(params_);
+    while (statement->step()) {
+    }
+    for (size_t i = 0; i < rows.dictionaries.size(); ++i) readSlots_[i] = rows.dictionaries[i].slotsReached();
+    readRows_ = rows_.size();
+    readBytes_ = bytes_.size();
+    return true;
 }
 
 void Query::freeStorage() {

@@ -252,6 +252,7 @@ private:
 
     friend class Field;
     void readRows();
+    bool readThroughRowFunction(const QString& withRowid);
     void discardRows();
     void rebuildView(int keepRow = -1);
     template <typename T>

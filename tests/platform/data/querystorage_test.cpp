@@ -356,3 +356,66 @@ TEST_F(QueryStorageTest, BatchChangesAndCancelOverHeldRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A single-table select is read by the row function of the connection; what it reads must
+// be what the plain select gives, in the same order, with the columns the table has now.
+class RowFunctionReadTest : public testing_support::DatabaseTest {};
+
+TEST_F(RowFunctionReadTest, RowsComeInTheOrderThePlainSelectGives) {
+    // An index the planner takes for the condition gives an order other than the rowid's.
+    db::Query("create table [账] ([编号] integer primary key, [金额] real, [名称] text)").execSQL();
+    db::Query("create index [账金额] on [账]([金额])").execSQL();
+    for (int i = 1; i <= 200; ++i)
+        db::Query(QStringLiteral("insert into [账] values (%1, %2, '名%3')").arg(i).arg((i * 37) % 101).arg(i % 7))
+            .execSQL();
+    const char* texts[] = {
+        "select [编号],[金额],[名称] from [账] where [金额] > 50",
+        "select * from [账] where [金额] between 10 and 60;  ",
+        "select [编号], [金额] from [账] where [名称] = '名3' -- a closing comment",
+    };
+    for (const char* text : texts) {
+        const QString sql = QString::fromUtf8(text);
+        QList<QVariantList> plain;
+        db::Reader reader(sql);
+        while (reader.next()) plain.append({reader.value(0), reader.value(1)});
+        db::Query q(sql);
+        q.open();
+        QList<QVariantList> held;
+        for (int row = 0; row < q.recordCount(); ++row) held.append({q.value(row, 0), q.value(row, 1)});
+        EXPECT_FALSE(plain.isEmpty()) << text;
+        EXPECT_EQ(held, plain) << text;
+        EXPECT_TRUE(q.isEditable()) << text << ": read with its rowid, so its rows can be edited";
+    }
+}
+
+TEST_F(RowFunctionReadTest, AQueryOpenedAgainHasTheColumnsTheTableHasNow) {
+    db::Query("create table [临时] ([甲] integer, [乙] text)").execSQL();
+    db::Query("insert into [临时] values (1, 'a')").execSQL();
+    db::Query q("select * from [临时]");
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 2);
+    q.close();
+    db::Query("drop table [临时]").execSQL();
+    db::Query("create table [临时] ([丙] text, [丁] integer, [戊] real)").execSQL();
+    db::Query("insert into [临时] values ('x', 2, 3.5)").execSQL();
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 3);
+    EXPECT_EQ(q.fieldName(0), "丙");
+    EXPECT_EQ(q.fieldName(2), "戊");
+    EXPECT_EQ(q.value(0, 0), QString("x"));
+    EXPECT_EQ(q.value(0, 2), 3.5);
+}
+
+TEST_F(RowFunctionReadTest, TheRowFunctionOutsideAReadFailsItsStatementAlone) {
+    db::Query("create table [表] ([值] integer)").execSQL();
+    db::Query("insert into [表] values (5)").execSQL();
+    EXPECT_THROW(db::Query("select __read_row(1, 2)").execSQL(), db::Error);
+    db::Query q("select [值] from [表]");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.value(0, 0), qlonglong(5));
+}
+
+}  // namespace
