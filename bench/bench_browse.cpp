@@ -2,7 +2,8 @@
 // its condition window's OK to the filled grid painted once, and the goods-document and
 // money-document browsers' period refresh (the period list read again, sorted, and its
 // first document loaded), each beside the same list rows read by one SQL statement on
-// the raw handle (the floor). Goods documents: 200 a day with one line each (500 goods,
+// the raw handle (the floor); the money-flow query also beside the same rows handed
+// over a row at a time (by_rows_floor_ms, by_rows_ratio). Goods documents: 200 a day with one line each (500 goods,
 // 50 partners, 5 warehouses); money documents: 50 a day over the six kinds, two lines
 // each where a kind names items.
 #include "benchdata.h"
@@ -58,9 +59,14 @@ void MoneyQuery(benchmark::State& state, int tab) {
     const auto floor = [list] { bench::ReadRaw(list->sql(), QStringLiteral("录单日期"), kBegin, kEnd); };
     // Once untimed: the pages read and the windows' first paint are not the program's
     // cost alone, while the floor that follows would find them ready.
+    // Beside it, the cheapest read of the same rows: each row handed over in one call.
+    const auto rowFloor = [list] {
+        bench::ReadAllByRows(list->sql(), {{"sBeginTime", kBegin.toString("yyyy-MM-dd")}, {"sEndTime", kEnd.toString("yyyy-MM-dd")}});
+    };
     program();
     floor();
-    bench::Compare(state, program, floor);
+    rowFloor();
+    bench::Compare(state, program, floor, rowFloor, "by_rows");
     bench::CountRowsAndMemory(state, list->recordCount());
 }
 

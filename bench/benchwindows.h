@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -52,9 +53,10 @@ inline std::chrono::steady_clock::time_point& TimedPartStart() {
 // Runs the program's step and then the floor in each iteration; the iteration's time
 // is the program's. Counters: floor_ms and ratio (program time ÷ floor time). A floor
 // that writes what the program writes may come with one that only computes the same
-// figures: compute_floor_ms and compute_ratio, so that the cost of writing shows.
+// figures: compute_floor_ms and compute_ratio, so that the cost of writing shows; a second
+// floor of another kind names its counters by computeName.
 inline void Compare(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& floor,
-                    const std::function<void()>& computeFloor = {}) {
+                    const std::function<void()>& computeFloor = {}, const std::string& computeName = "compute") {
     using Clock = std::chrono::steady_clock;
     double programSeconds = 0, floorSeconds = 0, computeSeconds = 0;
     for (auto _ : state) {
@@ -75,8 +77,8 @@ inline void Compare(benchmark::State& state, const std::function<void()>& progra
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
     state.counters["ratio"] = floorSeconds > 0 ? programSeconds / floorSeconds : 0;
     if (computeFloor) {
-        state.counters["compute_floor_ms"] = computeSeconds * 1000 / double(state.iterations());
-        state.counters["compute_ratio"] = computeSeconds > 0 ? programSeconds / computeSeconds : 0;
+        state.counters[computeName + "_floor_ms"] = computeSeconds * 1000 / double(state.iterations());
+        state.counters[computeName + "_ratio"] = computeSeconds > 0 ? programSeconds / computeSeconds : 0;
     }
 }
 
@@ -95,6 +97,34 @@ inline void ReadAll(const QString& sql, const QHash<QString, QVariant>& params) 
             sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? double(sqlite3_column_bytes(s, c)) : sqlite3_column_double(s, c);
     benchmark::DoNotOptimize(sum);
     sqlite3_finalize(s);
+}
+
+// The same rows as ReadAll, handed over a row at a time by a function the statement calls
+// with the row's values (as a single-table list is read): no call into the statement per
+// value. The rows come in the order the select reads them.
+inline void ReadAllByRows(const QString& sql, const QHash<QString, QVariant>& params) {
+    static double sum = 0;
+    sqlite3* handle = db::mainADOC().handle();
+    static sqlite3* registered = nullptr;
+    if (registered != handle) {
+        registered = handle;
+        sqlite3_create_function_v2(
+            handle, "__floor_row", -1, SQLITE_UTF8, nullptr,
+            [](sqlite3_context*, int count, sqlite3_value** values) {
+                for (int c = 0; c < count; ++c)
+                    sum += sqlite3_value_type(values[c]) == SQLITE_TEXT ? double(sqlite3_value_bytes(values[c]))
+                                                                        : sqlite3_value_double(values[c]);
+            },
+            nullptr, nullptr, nullptr);
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &s, nullptr);
+    QString names;
+    for (int c = 0; c < sqlite3_column_count(s); ++c) names += (c ? ",c" : "c") + QString::number(c);
+    sqlite3_finalize(s);
+    ReadAll("with r(" + names + ") as (" + sql + ") select __floor_row(" + names + ") from r", params);
+    benchmark::DoNotOptimize(sum);
 }
 
 // The rows of a period list's text (:sBeginTime and :sEndTime bound as day texts),
