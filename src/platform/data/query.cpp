@@ -601,6 +601,39 @@ void Query::open(const Filter& filter, QList<SortKey> sort) {
 
 void Query::open(const Filter& filter, const QString& sort) { open(filter, sortKeysOf(sort)); }
 
+// The rows of one read as they come, held with their columns' values: the storage starts
+// at the sizes the last read reached (a query opened again, for the next condition, mostly
+// reads as much and finds about as many distinct values), which it records when done.
+class Query::RowsBeingRead {
+public:
+    explicit RowsBeingRead(Query& query) : query_(query) {
+        query.rows_.reserve(query.readRows_);
+        query.bytes_.reserve(query.readBytes_);
+        if (query.readSlots_.size() != query.columns_.size()) query.readSlots_.assign(query.columns_.size(), 0);
+        dictionaries_.reserve(query.columns_.size());
+        for (size_t i = 0; i < query.columns_.size(); ++i)
+            dictionaries_.emplace_back(query.columns_[i], query.bytes_, query.readSlots_[i]);
+    }
+    ~RowsBeingRead() {
+        for (size_t i = 0; i < dictionaries_.size(); ++i) query_.readSlots_[i] = dictionaries_[i].slotsReached();
+        query_.readRows_ = query_.rows_.size();
+        query_.readBytes_ = query_.bytes_.size();
+    }
+    RowsBeingRead(const RowsBeingRead&) = delete;
+    RowsBeingRead& operator=(const RowsBeingRead&) = delete;
+
+    // Appends a row: its rowid (0 without one) and valueAt(column) for each column.
+    template <typename ValueAt>
+    void add(qint64 rowid, ValueAt valueAt) {
+        query_.rows_.push_back({rowid, int(query_.rows_.size()), -1});
+        for (size_t i = 0; i < dictionaries_.size(); ++i) dictionaries_[i].read(valueAt(int(i)));
+    }
+
+private:
+    Query& query_;
+    std::vector<Dictionary> dictionaries_;
+};
+
 void Query::readRows() {
     columns_.clear();
     table_.clear();
@@ -636,33 +669,23 @@ void Query::readRows() {
     // The columns are read after the first step: a kept statement is prepared again
     // there when a table changed since it was last run.
     bool more = statement->step();
+    takeColumns(handle, first);
+    RowsBeingRead rows(*this);
+    for (; more; more = statement->step()) {
+        // One call into the statement per cell: the value's own readers take no lock. The
+        // connection is used by one thread only, which is what they ask of their caller.
+        rows.add(hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, [&](int i) { return sqlite3_column_value(handle, first + i); });
+    }
+}
+
+void Query::takeColumns(void* statement, int first) {
+    auto* handle = static_cast<sqlite3_stmt*>(statement);
     const int count = sqlite3_column_count(handle) - first;
     for (int i = 0; i < count; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(handle, first + i)), {}, {}, {}});
     if (first == 1) {
         hasRowid_ = count > 0 && inspectTable(handle, first);
         if (!hasRowid_) table_.clear();
     }
-
-    // A query opened again (the next condition) mostly reads as much as last time, and
-    // finds about as many distinct values in each column.
-    rows_.reserve(readRows_);
-    bytes_.reserve(readBytes_);
-    if (readSlots_.size() != columns_.size()) readSlots_.assign(columns_.size(), 0);
-    {
-        std::vector<Dictionary> dictionaries;
-        dictionaries.reserve(columns_.size());
-        for (size_t i = 0; i < columns_.size(); ++i) dictionaries.emplace_back(columns_[i], bytes_, readSlots_[i]);
-        const int columns = int(dictionaries.size());
-        for (; more; more = statement->step()) {
-            // One call into the statement per cell: the value's own readers take no lock. The
-            // connection is used by one thread only, which is what they ask of their caller.
-            rows_.push_back({hasRowid_ ? sqlite3_column_int64(handle, 0) : 0, int(rows_.size()), -1});
-            for (int i = 0; i < columns; ++i) dictionaries[size_t(i)].read(sqlite3_column_value(handle, first + i));
-        }
-        for (size_t i = 0; i < dictionaries.size(); ++i) readSlots_[i] = dictionaries[i].slotsReached();
-    }
-    readRows_ = rows_.size();
-    readBytes_ = bytes_.size();
 }
 
 // A single-table select with its rowid, read through the connection's row function: one
@@ -703,38 +726,25 @@ bool Query::readThroughRowFunction(const QString& withRowid) {
         return false;
     }
 
-    for (int i = 1; i < values; ++i) columns_.push_back({QString::fromUtf8(sqlite3_column_name(prepared, i)), {}, {}, {}});
-    hasRowid_ = inspectTable(prepared, 1);
-    if (!hasRowid_) table_.clear();
-    rows_.reserve(readRows_);
-    bytes_.reserve(readBytes_);
-    if (readSlots_.size() != columns_.size()) readSlots_.assign(columns_.size(), 0);
-    struct Rows final : Connection::RowReader {
+    takeColumns(prepared, 1);
+    struct Reader final : Connection::RowReader {
         Query& query;
-        std::vector<Dictionary> dictionaries;
-        explicit Rows(Query& q) : query(q) {
-            dictionaries.reserve(q.columns_.size());
-            for (size_t i = 0; i < q.columns_.size(); ++i)
-                dictionaries.emplace_back(q.columns_[i], q.bytes_, q.readSlots_[i]);
-        }
+        RowsBeingRead rows{query};
+        explicit Reader(Query& q) : query(q) {}
         bool row(int count, sqlite3_value** values) override {
-            if (count != int(dictionaries.size()) + 1) return false;
-            query.rows_.push_back({query.hasRowid_ ? sqlite3_value_int64(values[0]) : 0, int(query.rows_.size()), -1});
-            for (size_t i = 0; i < dictionaries.size(); ++i) dictionaries[i].read(values[i + 1]);
+            if (count != query.fieldCount() + 1) return false;
+            rows.add(query.hasRowid_ ? sqlite3_value_int64(values[0]) : 0, [values](int i) { return values[i + 1]; });
             return true;
         }
-    } rows(*this);
+    } reader(*this);
     struct Reading {
         Connection& connection;
         Connection::RowReader* before;
         ~Reading() { connection.setRowReader(before); }
-    } reading{connection(), connection().setRowReader(&rows)};
+    } reading{connection(), connection().setRowReader(&reader)};
     statement->bindNamed(params_);
     while (statement->step()) {
     }
-    for (size_t i = 0; i < rows.dictionaries.size(); ++i) readSlots_[i] = rows.dictionaries[i].slotsReached();
-    readRows_ = rows_.size();
-    readBytes_ = bytes_.size();
     return true;
 }
 

@@ -249,10 +249,12 @@ private:
         QVector<QVariant> original;  // the values as read or last written; empty while unedited
     };
     class Dictionary;
+    class RowsBeingRead;
 
     friend class Field;
     void readRows();
     bool readThroughRowFunction(const QString& withRowid);
+    void takeColumns(void* statement, int first);
     void discardRows();
     void rebuildView(int keepRow = -1);
     template <typename T>

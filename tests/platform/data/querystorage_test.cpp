@@ -408,6 +408,33 @@ TEST_F(RowFunctionReadTest, AQueryOpenedAgainHasTheColumnsTheTableHasNow) {
     EXPECT_EQ(q.value(0, 2), 3.5);
 }
 
+// A read that fails part way (here an overflow SQLite raises at the row that has it) is
+// told as the failure, and the query is left closed: no row of the failed read, nor of
+// the read before it, is shown.
+TEST_F(RowFunctionReadTest, AReadFailingPartWayLeavesTheQueryClosed) {
+    db::Query("create table [数] ([值] integer)").execSQL();
+    db::Query("insert into [数] values (1), (2), (3)").execSQL();
+    db::Query q("select [值], abs([值]) as [绝对值] from [数]");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 3);
+    QSignalSpy closed(&q, &db::Query::closed);
+    db::Query("insert into [数] values (4), (-9223372036854775808), (5)").execSQL();
+    try {
+        q.open();
+        ADD_FAILURE() << "the overflow was not told";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("overflow"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_EQ(q.recordCount(), 0);
+    EXPECT_EQ(closed.count(), 1);
+    // The connection reads on: the row function is free for the next read.
+    db::Query("delete from [数] where [值] < 0").execSQL();
+    q.open();
+    EXPECT_EQ(q.recordCount(), 5);
+    EXPECT_EQ(q.value(4, 1), qlonglong(5));
+}
+
 TEST_F(RowFunctionReadTest, TheRowFunctionOutsideAReadFailsItsStatementAlone) {
     db::Query("create table [表] ([值] integer)").execSQL();
     db::Query("insert into [表] values (5)").execSQL();
