@@ -132,10 +132,7 @@ bool StripedGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionVi
     // The style's palette group: an inactive window's cells take its inactive text colour.
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
-    // Setting a font resolves it for the device each time: the cells of a pass share one.
-    if (painter->font() != font_) painter->setFont(font_);
-    const QColor text = option.palette.color(group, QPalette::Text);
-    if (painter->pen().color() != text || painter->pen().style() != Qt::SolidLine) painter->setPen(text);
+    useTextPen(painter, option.palette.color(group, QPalette::Text));
     painter->drawStaticText(QPointF(textRect.left() + x, lineRect.top()), *line);
     return true;
 }
@@ -169,9 +166,7 @@ void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptio
         return;
     }
     if (clipped) painter->setClipRect(r);
-    if (painter->font() != font_) painter->setFont(font_);
-    const QColor text = colors::selectedText();
-    if (painter->pen().color() != text || painter->pen().style() != Qt::SolidLine) painter->setPen(text);
+    useTextPen(painter, colors::selectedText());
     if (line) {
         const qreal free = textRect.width() - line->size().width();
         const qreal x = horizontal & Qt::AlignRight ? free : horizontal & Qt::AlignHCenter ? free / 2 : 0;
@@ -180,6 +175,12 @@ void StripedGridDelegate::paintSelectedCell(QPainter* painter, const QStyleOptio
         painter->drawText(textRect, horizontal | Qt::AlignTop | Qt::TextSingleLine, cell.text);
     }
     if (clipped) painter->restore();
+}
+
+void StripedGridDelegate::useTextPen(QPainter* painter, const QColor& color) const {
+    // Setting a font resolves it for the device each time: the cells of a pass share one.
+    if (painter->font() != font_) painter->setFont(font_);
+    if (painter->pen().color() != color || painter->pen().style() != Qt::SolidLine) painter->setPen(color);
 }
 
 void StripedGridDelegate::useFont(const QFont& font) const {

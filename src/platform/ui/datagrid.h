@@ -86,6 +86,8 @@ private:
     const QStaticText* lineOfText(const QString& text, int width) const;
     // The font whose texts are kept: another drops them.
     void useFont(const QFont& font) const;
+    // The painter draws the next text in the kept font and a solid pen of the colour.
+    void useTextPen(QPainter* painter, const QColor& color) const;
 
     mutable QFont font_;  // the font whose metrics and texts are kept
     mutable QFontMetricsF metrics_{font_};
